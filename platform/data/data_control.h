@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/data/database.h"
+
+#include <QObject>
+
+namespace firm {
+
+// The rows of one query, held on the client, with a current row and at most one pending row.
+//
+// The position may also lie before the first or past the last row. The pending row is the current one, while it
+// is begun or edited but not yet written. Leaving it writes it, unless it is a begun row without a value or its
+// save was declined. A write that fails changes nothing here and nothing in the table.
+class DataControl : public QObject {
+public:
+    // A row's hidden key; 0 marks no stored row.
+    using Bookmark = qint64;
+
+    explicit DataControl(Database& database) : database_(database) {}
+
+    // Runs the query and makes its first row current.
+    void open(const Select& select);
+    // For a query without an order over a long table: rows are fetched as they are needed.
+    void openLazily(const Select& select);
+    void requery();
+    // Lets go of the query and its rows.
+    void close();
+    bool canFetchMore() const { return moreToFetch_; }
+    void fetchMore();
+
+    int count() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int position() const { return position_; }
+    bool hasRow() const { return position_ >= 0 && position_ < count(); }
+    bool isAdding() const { return hasRow() && bookmark() == 0; }
+    Bookmark bookmark() const;
+
+    // Of the current row, with its pending edits; null without a current row.
+    Value operator[](const QString& column) const { return valueAt(position_, column); }
+    Value valueAt(int row, const QString& column) const;
+    // Nothing until a query is open.
+    const Columns* columns() const { return columns_.get(); }
+
+    // On an empty list no move does anything.
+    void moveTo(int row);
+    void moveToBookmark(Bookmark bookmark); // to the first row if that row is gone
+    void moveFirst() { moveTo(0); }
+    void moveLast();
+    void moveNext();     // from the last row: past the end
+    void movePrevious(); // from the first row: before the start
+    void stepForward();  // stops on the last row
+    void stepBack();     // stops on the first row
+
+    // Begins an empty row at the end of the list and makes it current.
+    void addNew();
+    // A text typed straight into the current row. Whether the column can hold it shows when the row is written.
+    void edit(const QString& column, const QString& text);
+    // Writes the current row: its pending edits, then these values. Only changed columns are touched, and only
+    // if they still hold what was read. Raises no `moved`. False if there is no row, or a begun one is empty.
+    bool save(const Record& values = {});
+    // Writes the first record as save() does and adds the others as new rows, all or none; the last is current.
+    void saveAll(const std::vector<Record>& records);
+    // Writes a new row and makes it current.
+    void append(const Record& values);
+    // The clerk answered No to saving: the change stays on show, but leaving the row drops it.
+    void declineSave() { declined_ = true; }
+    // Drops the pending edits, and a begun row altogether.
+    void cancelUpdate();
+    // Deletes the current row. The next one becomes current, which may be past the end.
+    void remove();
+
+    // The current row was set: by a query, a move, a begun or deleted row, or cancelled edits.
+    Event moved;
+    // Rows or values changed, or the position; comes before `moved`. For views.
+    Event changed;
+
+private:
+    void load(const Select& select, bool lazily);
+    Rows fetch(const Select& select) const;
+    void fetchAll();
+    void arriveAt(int row);
+    void leaveRow();
+    void dropPending();
+    Row written(const Row& stored, const Record& values);
+    void update(const Row& stored, const Record& changes);
+
+    Database& database_;
+    std::optional<Select> select_;
+    bool lazy_ = false;
+    bool moreToFetch_ = false;
+    std::shared_ptr<const Columns> columns_; // the hidden key comes last
+    Rows rows_;
+    int position_ = 0;
+    int positionBeforeAdding_ = 0;
+    Record edits_;
+    bool declined_ = false;
+};
+
+} // namespace firm

@@ -1,0 +1,43 @@
+#include "platform/data/schema.h"
+
+#include <QRegularExpression>
+
+namespace firm {
+namespace {
+
+QString createStatement(const Engine& engine, const QString& table, const QString& columns) {
+    static const std::map<QString, ColumnType> types{{"text", ColumnType::Text},
+                                                     {"integer", ColumnType::Integer},
+                                                     {"double", ColumnType::Number},
+                                                     {"date", ColumnType::Date}};
+    QStringList definitions{rowId + u' ' + engine.keyDefinition()};
+    for (const QString& column : columns.split(u',')) {
+        const QStringList words = column.simplified().split(u' ');
+        if (words.size() != 2 || !types.contains(words[1]))
+            throw Failure("数据表 " + table + " 的定义有误：" + column.simplified());
+        definitions << bracketed(words[0]) + u' ' + engine.typeName(types.at(words[1]));
+    }
+    return "create table " + bracketed(table) + " (" + definitions.join(", ") + u')';
+}
+
+} // namespace
+
+void createMissingTables(Database& database, const QString& schema) {
+    static const QRegularExpression comment("--[^\n]*");
+    static const QRegularExpression createTable(R"(^create table (\w+) \((.*)\)$)",
+                                                QRegularExpression::DotMatchesEverythingOption);
+    database.underRunLock([&] {
+        bool tableIsNew = false;
+        for (const QString& text : QString(schema).remove(comment).split(u';')) {
+            QString statement = text.trimmed();
+            if (const auto table = createTable.match(statement); table.hasMatch()) {
+                tableIsNew = !database.hasTable(table.captured(1));
+                statement = createStatement(database.engine(), table.captured(1), table.captured(2));
+            }
+            if (tableIsNew && !statement.isEmpty())
+                database.execute(statement);
+        }
+    });
+}
+
+} // namespace firm

@@ -1,0 +1,58 @@
+#include "platform/data/select.h"
+
+namespace firm {
+
+Select Select::columns(QStringList names) const {
+    Select copy = *this;
+    copy.columns_ = std::move(names);
+    return copy;
+}
+
+Select Select::where(const QString& condition, const Values& values) const {
+    Select copy = *this;
+    copy.conditions_ << u'(' + condition + u')';
+    copy.values_.insert(copy.values_.end(), values.begin(), values.end());
+    return copy;
+}
+
+Select Select::whereEquals(const QString& column, const Value& value) const {
+    return where(bracketed(column) + "=?", {value});
+}
+
+Select Select::orderBy(QStringList columns) const {
+    Select copy = *this;
+    copy.order_ = std::move(columns);
+    return copy;
+}
+
+Select Select::limit(int rows) const {
+    Select copy = *this;
+    copy.limit_ = rows;
+    return copy;
+}
+
+QString Select::fromClause() const {
+    return "from " + bracketed(table_) + (conditions_.isEmpty() ? "" : " where " + conditions_.join(" and "));
+}
+
+QString Select::sql(const QStringList& columns) const {
+    QString sql = "select " + bracketed(columns) + u' ' + fromClause() + " order by ";
+    for (const QString& column : order_)
+        sql += bracketed(column) + " nulls first, ";
+    sql += rowId;
+    return limit_ ? sql + " limit " + QString::number(*limit_) : sql;
+}
+
+QString bracketed(const QString& name) {
+    return u'[' + name + u']';
+}
+
+QString bracketed(const QStringList& names) {
+    return bracketed(names.join("],["));
+}
+
+QString placeholders(qsizetype count) {
+    return QStringList(count, "?").join(u',');
+}
+
+} // namespace firm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/data/value.h"
+
+#include <QStringList>
+
+namespace firm {
+
+// The hidden, self-numbering key of every table.
+inline const QString rowId = "row_id";
+
+// Rows of one table. Nulls sort first, and ties come in the order the rows were added, so that "the first row"
+// is the same row on both engines.
+//
+//     Select("kqwrite").where("wdate>=? and zgid=?", {first, zgid}).orderBy({"wdate"})
+class Select {
+public:
+    explicit Select(QString table) : table_(std::move(table)) {}
+
+    // Without this: every column but the hidden key.
+    Select columns(QStringList names) const;
+    // Several conditions must all hold. A condition is our own text; whatever comes from outside is a value.
+    Select where(const QString& condition, const Values& values = {}) const;
+    Select whereEquals(const QString& column, const Value& value) const;
+    Select orderBy(QStringList columns) const;
+    Select limit(int rows) const;
+
+    const QString& table() const { return table_; }
+    const QStringList& chosenColumns() const { return columns_; }
+    const Values& values() const { return values_; }
+
+    QString fromClause() const; // from … where …
+    QString sql(const QStringList& columns) const;
+
+private:
+    QString table_;
+    QStringList columns_;
+    QStringList conditions_;
+    Values values_;
+    QStringList order_;
+    std::optional<int> limit_;
+};
+
+// A name as it stands in query text: [name]. A list of them is parted by commas.
+QString bracketed(const QString& name);
+QString bracketed(const QStringList& names);
+
+// "?,?,?"
+QString placeholders(qsizetype count);
+
+} // namespace firm
