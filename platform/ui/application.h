@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/messages.h"
+
+#include <QFont>
+
+namespace firm {
+
+// Look, font and Chinese standard buttons. Call it once, after the QApplication exists.
+void prepareApplication(MessageStyle messages);
+
+// 宋体 where it is installed, else WenQuanYi Micro Hei; for windows and printed pages alike.
+QFont chineseFont(double points, QFont::Weight weight = QFont::Normal);
+
+// Closes every window, which asks nothing, and so ends the program.
+void endProgram();
+
+// The hourglass, for as long as this lives. Let it go before a message is shown.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    Q_DISABLE_COPY_MOVE(BusyCursor)
+};
+
+} // namespace firm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/data/data_control.h"
+#include "platform/ui/boxes.h"
+
+namespace firm {
+
+// What a box's content gives its column at a save; nothing leaves the column as it is.
+using SaveRule = std::function<std::optional<Value>(const QString& content)>;
+
+namespace saved {
+std::optional<Value> asTyped(const QString& content);
+std::optional<Value> trimmed(const QString& content);
+std::optional<Value> asLeadingNumber(const QString& content);
+std::optional<Value> ifFilled(const QString& content);
+std::optional<Value> ifDate(const QString& content);
+std::optional<Value> never(const QString& content);
+} // namespace saved
+
+struct Field {
+    Box* box;
+    QString column;
+    SaveRule rule = saved::asTyped;
+};
+
+// The boxes that mirror the columns of one row.
+class Fields {
+public:
+    // Boxes are written in this order.
+    void bind(const std::vector<Field>& fields);
+
+    std::vector<Box*> boxes() const;
+
+    // Without a current row the boxes keep what they show.
+    void display(const DataControl& rows) const;
+    void clear() const { clearBoxes(boxes()); }
+
+    // The boxes' values as the table's columns store them. Throws a Refusal that names the box concerned.
+    Record read(const Columns& columns) const;
+
+private:
+    std::vector<Field> fields_;
+};
+
+// A Refusal that names the box by its label.
+Refusal refusalOf(Box* box, const QString& reason);
+
+} // namespace firm

@@ -1,0 +1,296 @@
+#include "platform/ui/grid.h"
+
+#include "platform/ui/messages.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <limits>
+
+namespace firm {
+namespace {
+
+// Hands every keystroke to the model; Escape puts back what the cell held.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setMaxLength(std::numeric_limits<int>::max());
+        editor->setProperty(textBefore, index.data());
+        connect(editor, &QLineEdit::textEdited, this,
+                [delegate = const_cast<CellDelegate*>(this), editor] { emit delegate->commitData(editor); });
+        return editor;
+    }
+
+    void setEditorData(QWidget* widget, const QModelIndex& index) const override {
+        auto* editor = static_cast<QLineEdit*>(widget);
+        if (const QString text = index.data().toString(); editor->text() != text)
+            editor->setText(text);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        auto* box = static_cast<QLineEdit*>(editor);
+        if (key == Qt::Key_Escape) {
+            box->setText(box->property(textBefore).toString());
+            emit commitData(box);
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit commitData(box);
+            emit closeEditor(box, EditNextItem);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    static constexpr const char* textBefore = "textBefore";
+};
+
+} // namespace
+
+GridColumns captionedByName(const QStringList& names) {
+    GridColumns columns;
+    for (const QString& name : names)
+        columns.push_back({name, name});
+    return columns;
+}
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    explicit Model(Grid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+    bool editable = false;
+
+    // Rows come and go at the end and all are redrawn. Unlike a reset this is safe in the middle of a click.
+    void catchUp() {
+        const int count = grid_.rows_->count();
+        if (count > rowCount_) {
+            beginInsertRows({}, rowCount_, count - 1);
+            rowCount_ = count;
+            endInsertRows();
+        } else if (count < rowCount_) {
+            beginRemoveRows({}, count, rowCount_ - 1);
+            rowCount_ = count;
+            endRemoveRows();
+        }
+        if (count > 0)
+            emit dataChanged(index(0, 0), index(count - 1, columnCount({}) - 1));
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rowCount_; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(grid_.columns_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Columns* columns = grid_.rows_ ? grid_.rows_->columns() : nullptr;
+        if (!index.isValid() || !columns || !columns->has(nameOf(index)))
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return grid_.rows_->valueAt(index.row(), nameOf(index)).text();
+        if (role != Qt::TextAlignmentRole)
+            return {};
+        const ColumnType type = (*columns)[nameOf(index)].type;
+        const bool number = type == ColumnType::Integer || type == ColumnType::Number;
+        return int(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return grid_.columns_.at(size_t(section)).caption;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QAbstractTableModel::flags(index) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!editable || role != Qt::EditRole || !index.isValid() || !grid_.rows_)
+            return false;
+        return value.toString() == data(index, role).toString() || guarded(&grid_, [&] {
+                   if (index.row() != grid_.rows_->position())
+                       grid_.rows_->moveTo(index.row());
+                   grid_.rows_->edit(nameOf(index), value.toString());
+                   grid_.edited.raise();
+               });
+    }
+
+    bool canFetchMore(const QModelIndex& /*parent*/) const override {
+        return grid_.rows_ && grid_.rows_->canFetchMore() && !grid_.following_ && !fetching_;
+    }
+
+    void fetchMore(const QModelIndex& /*parent*/) override {
+        // The view would ask again while the message about a failure is still up.
+        const QScopedValueRollback paused(fetching_, true);
+        guarded(&grid_, [this] { grid_.rows_->fetchMore(); });
+    }
+
+private:
+    const QString& nameOf(const QModelIndex& index) const { return grid_.columns_[size_t(index.column())].name; }
+
+    Grid& grid_;
+    int rowCount_ = 0;
+    bool fetching_ = false;
+};
+
+Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns columns)
+    : QTableView(parent), rows_(&rows), columns_(std::move(columns)), model_(new Model(*this)) {
+    setObjectName(name);
+    setModel(model_);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    // A grid of few columns has room to be generous with them.
+    const int digits = std::clamp(80 / std::max(int(columns_.size()), 1), 6, 16);
+    horizontalHeader()->setDefaultSectionSize(digits * fontMetrics().horizontalAdvance(u'0'));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumns(); });
+    rows.changed.add([this] { followRows(); });
+    rows.moved.add([this] {
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // A begun row is filled from the left.
+        showCurrentRow(rows_->isAdding() ? 0 : currentIndex().column());
+        scrollTo(currentIndex());
+    });
+    followRows();
+}
+
+void Grid::allowEditing() {
+    model_->editable = true;
+    setItemDelegate(new CellDelegate(this));
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
+}
+
+bool Grid::saveRow(const Record& values) {
+    bool written = false;
+    namingTheCell([&] { written = rows_->save(values); });
+    return written;
+}
+
+void Grid::namingTheCell(const Handler& write) {
+    try {
+        write();
+    } catch (const UnfitValue& unfit) {
+        const auto column = std::ranges::find(columns_, unfit.column(), &GridColumn::name);
+        if (column == columns_.end())
+            throw;
+        showCurrentRow(int(column - columns_.begin()));
+        throw Refusal(column->caption + "：" + unfit.message(), this);
+    }
+}
+
+QSize Grid::sizeHint() const {
+    constexpr int widest = 1100;
+    const int width = horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {std::min(width, widest), 13 * verticalHeader()->defaultSectionSize()};
+}
+
+void Grid::followRows() {
+    const QScopedValueRollback guard(following_, true);
+    const int column = currentIndex().column();
+    model_->catchUp();
+    showCurrentRow(column);
+    fitColumns();
+}
+
+void Grid::showCurrentRow(int column) {
+    const QScopedValueRollback guard(following_, true);
+    const QModelIndex current = model_->index(rows_->position(), std::max(column, 0));
+    if (current != currentIndex() || !selectionModel()->isSelected(current))
+        setCurrentIndex(current);
+    if (!current.isValid())
+        clearSelection();
+}
+
+// Columns only ever widen, so the list does not jump about and nothing in view is cut short.
+void Grid::fitColumns() {
+    constexpr int rowsMeasured = 40;
+    constexpr int charactersMeasured = 40;
+    const QFontMetrics metrics = fontMetrics();
+    const int digit = metrics.horizontalAdvance(u'0');
+    const int firstRow = std::max(rowAt(0), 0);
+    const int endRow = std::min(firstRow + rowsMeasured, model_->rowCount({}));
+    for (int column = 0; column < int(columns_.size()); ++column) {
+        int needed = metrics.horizontalAdvance(columns_[size_t(column)].caption);
+        for (int row = firstRow; row < endRow; ++row) {
+            const QString text = model_->index(row, column).data().toString().left(charactersMeasured);
+            // Measuring is dear; skip a text that would fit even if every character were a Chinese one.
+            if (text.size() * 2 * digit > columnWidth(column) - 2 * digit)
+                needed = std::max(needed, metrics.horizontalAdvance(text));
+        }
+        setColumnWidth(column, std::max(columnWidth(column), needed + 2 * digit));
+    }
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (following_ || !rows_ || !current.isValid() || current.row() == rows_->position())
+        return;
+    if (!guarded(this, [&] { namingTheCell([&] { rows_->moveTo(current.row()); }); }))
+        showCurrentRow(currentIndex().row() == rows_->position() ? currentIndex().column() : previous.column());
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() == Qt::ControlModifier;
+    if (stepKeys_ && control && event->key() == Qt::Key_X)
+        guarded(this, [this] { rows_->stepBack(); });
+    else if (stepKeys_ && control && event->key() == Qt::Key_Y)
+        guarded(this, [this] { rows_->stepForward(); });
+    else if (model_->editable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        stepColumn(1);
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    guarded(this, [this] { mouseClicked.raise(); });
+}
+
+// Qt would make the first row current in a list that has no current row.
+void Grid::focusInEvent(QFocusEvent* event) {
+    const QScopedValueRollback guard(following_, true);
+    QTableView::focusInEvent(event);
+    if (rows_ && !rows_->hasRow())
+        showCurrentRow(0);
+}
+
+// Tab walks along the row being edited and then leaves the grid, so that the buttons stay within reach.
+bool Grid::focusNextPrevChild(bool next) {
+    return (model_->editable && stepColumn(next ? 1 : -1)) || QTableView::focusNextPrevChild(next);
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+bool Grid::stepColumn(int step) {
+    const QModelIndex neighbour = currentIndex().siblingAtColumn(currentIndex().column() + step);
+    if (neighbour.isValid())
+        setCurrentIndex(neighbour);
+    return neighbour.isValid();
+}
+
+} // namespace firm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+
+namespace firm {
+
+enum class Picture {
+    BlankPage,
+    CrossedRecord,
+    Magnifier,
+    Diskette,
+    Undo,
+    Door,
+    Binoculars,
+    First,
+    Previous,
+    Next,
+    Last,
+    Tree,
+    Printer,
+    Table,
+    Cylinder,
+};
+
+QIcon iconOf(Picture picture);
+
+} // namespace firm

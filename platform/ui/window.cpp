@@ -1,0 +1,71 @@
+#include "platform/ui/window.h"
+
+#include <QScopedValueRollback>
+
+namespace firm {
+
+Window::Window(const QString& name, const QString& title) {
+    setObjectName(name);
+    setWindowTitle(title);
+}
+
+void Window::runModal(QWidget* opener) {
+    load();
+    const QPointer<QWidget> firstFocus = focusWidget();
+    setParent(opener, windowFlags());
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    const QScopedValueRollback running(modalLoop_, &loop);
+    show();
+    if (firstFocus)
+        moveFocusTo(firstFocus);
+    loop.exec(QEventLoop::DialogExec);
+}
+
+TextBox* Window::hiddenBox(const QString& name) {
+    TextBox* box = textBox(name);
+    box->hide();
+    return box;
+}
+
+QPushButton* Window::button(const QString& name, const QString& caption, Handler handler) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setEnabled(bool(handler));
+    if (handler)
+        onClick(button, std::move(handler));
+    return button;
+}
+
+QPushButton* Window::closeButton(const QString& name, const QString& caption) {
+    return button(name, caption, [this] { close(); });
+}
+
+Grid* Window::grid(const QString& name, DataControl& rows, GridColumns columns) {
+    return new Grid(this, name, rows, std::move(columns));
+}
+
+void Window::setContent(const std::vector<Item>& items) {
+    setLayout(column(items));
+    if (QWidget* first = orderTabsByLayout(this))
+        first->setFocus();
+}
+
+void Window::useFixedFrame() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::openMaximised() {
+    resize(1280, 690); // its size when it is restored
+    setWindowState(Qt::WindowMaximized);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    closed_ = true;
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+} // namespace firm
