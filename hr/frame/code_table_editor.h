@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hr/frame/row_editor.h"
+
+namespace firm::hr {
+
+// The editors that are worked with push buttons: the array Cmdaction and "返回".
+class CodeTableEditor : public RowEditor {
+protected:
+    using RowEditor::RowEditor;
+
+    QPushButton* commandButton(Command command, const QString& name);
+    // Cmdaction0 and so on: 增加, 删除, 刷新, the save button, and then these.
+    std::vector<Item> actionButtons(const std::vector<Command>& further = {Command::Cancel});
+    // A grid whose cells are typed into; that turns the save button on.
+    Grid* editableGrid(const QString& name, GridColumns columns);
+    // The whole window of a member that has only its grid and the usual buttons.
+    void layOutBeside(Grid* cells);
+
+    void add() override;
+    // Ends on the last row.
+    void store() override;
+
+    QString saveCaption = "保存";
+
+private:
+    Grid* cells_ = nullptr;
+};
+
+} // namespace firm::hr

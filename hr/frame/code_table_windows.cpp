@@ -1,0 +1,37 @@
+#include "hr/frame/code_table_windows.h"
+
+namespace firm::hr {
+
+Fmbm::Fmbm(Client& hrClient) : CodeTableEditor(hrClient, "Fmbm", "部门档案", Select("tbm")) {
+    saveCaption = "更新";
+    Grid* cells = editableGrid("DataGrid1", captionedByName({"bmid", "bmname", "bmmc_e"}));
+    cells->mouseClicked.add([this] { modify(); });
+    layOutBeside(cells);
+}
+
+Fmjob::Fmjob(Client& hrClient) : CodeTableEditor(hrClient, "Fmjob", "职务分类", Select("tjob")) {
+    saveCaption = "更新";
+    layOutBeside(editableGrid("DataGrid1", captionedByName({"jobid", "jobname"})));
+}
+
+Fmstudy::Fmstudy(Client& hrClient) : CodeTableEditor(hrClient, "Fmstudy", "学历设定", Select("tstudy")) {
+    saveCaption = "更新";
+    Grid* cells = editableGrid("DataGrid1", captionedByName({"studyid", "studyname"}));
+    cells->mouseClicked.add([this] { modify(); });
+    layOutBeside(cells);
+}
+
+Fmbanl::Fmbanl(Client& hrClient) : CodeTableEditor(hrClient, "Fmbanl", "班别分类", Select("tbanl")) {
+    layOutBeside(editableGrid("DG1", {{"banlid", "分类编号"}, {"banlname", "名称"}, {"beizu", "备注"}}));
+}
+
+Fmkbset::Fmkbset(Client& hrClient) : CodeTableEditor(hrClient, "Fmkbset", "考勤类别", Select("kbset")) {
+    saveCaption = "更新";
+    layOutBeside(editableGrid("DataGrid1", captionedByName({"kqlid", "kqlname", "dj"})));
+}
+
+Formjcset::Formjcset(Client& hrClient) : CodeTableEditor(hrClient, "Formjcset", "奖惩分类设定", Select("jcset")) {
+    layOutBeside(editableGrid("DG1", {{"jcid", "编号"}, {"jcname", "名称"}}));
+}
+
+} // namespace firm::hr

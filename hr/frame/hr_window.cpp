@@ -1,0 +1,15 @@
+#include "hr/frame/hr_window.h"
+
+namespace firm::hr {
+
+NameBox* HrWindow::nameBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table) {
+    return new NameBox(this, name, hiddenBox(hiddenCodeName), database, table);
+}
+
+QPushButton* HrWindow::pickButton(const QString& name, const PickList& list, const PickTarget& target) {
+    QPushButton* pick = button(name, "…", [=, this] { PickListDialog::open(client, list, this, target); });
+    pick->setFixedWidth(2 * fontMetrics().height());
+    return pick;
+}
+
+} // namespace firm::hr

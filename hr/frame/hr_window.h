@@ -1,0 +1,25 @@
+#pragma once
+
+#include "hr/frame/lookups.h"
+#include "hr/frame/pick_list_dialog.h"
+
+namespace firm::hr {
+
+inline constexpr QColor red(200, 0, 0);
+inline constexpr QColor blue(0, 0, 200);
+
+// A window of the HR client, with the controls that only this client has.
+class HrWindow : public Window {
+protected:
+    HrWindow(Client& hrClient, const QString& name, const QString& title)
+        : Window(name, title), client(hrClient), database(hrClient.database) {}
+
+    NameBox* nameBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table);
+    // The "…" beside a box.
+    QPushButton* pickButton(const QString& name, const PickList& list, const PickTarget& target);
+
+    Client& client;
+    Database& database;
+};
+
+} // namespace firm::hr

@@ -1,0 +1,129 @@
+#include "hr/frame/code_table_windows.h"
+#include "tests/support/hr_fixture.h"
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+namespace {
+
+const QString buttons = "Cmdaction0 Cmdaction1 Cmdaction2 Cmdaction3 Cmdaction4";
+const QString browsing = "Cmdaction0 Cmdaction1 Cmdaction2 Cmdaction4";
+const QString adding = "Cmdaction3 Cmdaction4";
+
+struct Positions : HrFixture {
+    Positions() { insertRows(hr, "tjob", "jobid jobname", {{"j1", "普工"}, {"j2", "组长"}, {"j3", "课长"}}); }
+    QString stored() { return tableText(hr, "tjob").join(u' '); }
+};
+
+} // namespace
+
+class CodeTablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyMemberKeepsItsTable() {
+        HrFixture f;
+        const auto check = [&](const OpenWindow& window, const QString& table, const QString& grid,
+                               const QString& looks) {
+            QCOMPARE(window.title() + u'/' + window.captions(grid) + u'/' + window.text("Cmdaction3"), looks);
+            QCOMPARE(window.enabled(buttons), browsing);
+            window.click("Cmdaction0");
+            QCOMPARE(window.enabled(buttons), adding);
+            window.keys("-1\n其他'\"");
+            expectSaveQuestion(Yes);
+            window.click("Cmdaction3");
+            QCOMPARE(window.enabled(buttons), browsing);
+            QVERIFY(tableText(f.hr, table).last().startsWith("-1|其他'\""));
+            window.clickCell(grid, 0);
+            QCOMPARE(window.enabled("Cmdaction3").isEmpty(), table != "tbm" && table != "tstudy");
+        };
+        check(f.open<Fmbm>(), "tbm", "DataGrid1", "部门档案/bmid|bmname|bmmc_e/更新");
+        check(f.open<Fmjob>(), "tjob", "DataGrid1", "职务分类/jobid|jobname/更新");
+        check(f.open<Fmstudy>(), "tstudy", "DataGrid1", "学历设定/studyid|studyname/更新");
+        check(f.open<Fmbanl>(), "tbanl", "DG1", "班别分类/分类编号|名称|备注/保存");
+        check(f.open<Fmkbset>(), "kbset", "DataGrid1", "考勤类别/kqlid|kqlname|dj/更新");
+        check(f.open<Formjcset>(), "jcset", "DG1", "奖惩分类设定/编号|名称/保存");
+    }
+
+    void aCellStillBeingTypedInIsSavedOnClosing() {
+        Positions f;
+        const OpenWindow window = f.open<Fmjob>();
+        window.clickCell("DataGrid1", 1, 1);
+        window.keys("错的");
+        window.press(Qt::Key_Escape);
+        QCOMPARE(window.rows("DataGrid1")[1], "j2|组长");
+        window.keys("班长");
+        expectClosingQuestion(Yes);
+        window.click("Command1");
+        QVERIFY(!isOpen("Fmjob"));
+        QCOMPARE(f.stored(), "j1|普工 j2|班长 j3|课长");
+    }
+
+    void noAndCancelWriteNothing() {
+        Positions f;
+        const OpenWindow window = f.open<Fmjob>();
+        window.clickCell("DataGrid1", 1);
+        window.click("Cmdaction0");
+        window.keys("j4");
+        expectCancelQuestion(Yes);
+        window.click("Cmdaction4");
+        QCOMPARE(window.currentRow("DataGrid1"), 1);
+        QCOMPARE(window.enabled(buttons), browsing);
+
+        window.click("Cmdaction0");
+        window.keys("j5");
+        expectSaveQuestion(No);
+        window.click("Cmdaction3");
+        QCOMPARE(window.enabled(buttons), browsing);
+        window.clickCell("DataGrid1", 0);
+        QCOMPARE(window.rows("DataGrid1").size(), 3);
+
+        window.click("Cmdaction0");
+        expectClosingQuestion(Yes);
+        window.click("Command1");
+        QCOMPARE(f.stored(), "j1|普工 j2|组长 j3|课长");
+    }
+
+    void deletesDownToAnEmptyTable() {
+        Positions f;
+        const OpenWindow window = f.open<Fmjob>();
+        window.clickCell("DataGrid1", 1);
+        for (const auto& [answer, left, current] :
+             std::vector<std::tuple<QMessageBox::StandardButton, QString, int>>{{No, "j1|普工 j2|组长 j3|课长", 1},
+                                                                                {Yes, "j1|普工 j3|课长", 1},
+                                                                                {Yes, "j1|普工", 0},
+                                                                                {Yes, "", -1},
+                                                                                {Yes, "", -1}}) {
+            expectDeleteQuestion(answer);
+            window.click("Cmdaction1");
+            QCOMPARE(f.stored(), left);
+            QCOMPARE(window.currentRow("DataGrid1"), current);
+        }
+        expectCancelQuestion(Yes);
+        window.click("Cmdaction4");
+        window.click("Cmdaction2");
+    }
+
+    void aFailedWriteKeepsWhatWasTyped() {
+        Positions f;
+        const OpenWindow window = f.open<Fmjob>();
+        refuseWrites(f.hr, "tjob");
+        window.clickCell("DataGrid1", 0, 1);
+        window.keys("技工");
+        expectFailure("refused");
+        window.clickCell("DataGrid1", 2);
+        QCOMPARE(window.currentRow("DataGrid1"), 0);
+        expectClosingQuestion(Yes);
+        expectFailure("refused");
+        window.click("Command1");
+        allowWrites(f.hr, "tjob");
+        expectSaveQuestion(Yes);
+        window.click("Cmdaction3");
+        QCOMPARE(f.stored(), "j1|技工 j2|组长 j3|课长");
+        QCOMPARE(window.currentRow("DataGrid1"), 2);
+    }
+};
+
+PELNOR_TEST_MAIN(CodeTablesTest)
+#include "code_tables_test.moc"

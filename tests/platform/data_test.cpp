@@ -1,0 +1,203 @@
+#include "platform/data/bulk_writer.h"
+#include "platform/data/data_control.h"
+#include "platform/data/files.h"
+#include "platform/data/schema.h"
+#include "tests/support/installation.h"
+#include "tests/support/test_main.h"
+
+using namespace firm;
+using namespace firm::test;
+
+namespace {
+
+const QString schema = "create table item (code text, amount double, day date, pieces integer);\n"
+                       "create unique index item_day on item (day, code); -- a comment; with a semicolon\n"
+                       "insert into item (code, amount) values ('a', 1), ('b', 2), ('c', 3);";
+
+struct Items : Installation {
+    Items() {
+        createMissingTables(hr, schema);
+        rows.open(Select("item"));
+    }
+    QString stored() { return tableText(hr, "item", "code amount").join(u' '); }
+
+    Database station{settings, hrCatalog};
+    DataControl rows{station};
+};
+
+QString failureOf(const Handler& work) {
+    try {
+        work();
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return "no failure";
+}
+
+} // namespace
+
+class DataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothEnginesCompareAndOrderAlike() {
+        Items f;
+        insertRows(f.hr, "item", "code amount", {{"a  ", 4}, {{}, 5}, {"B", 6}, {"", 7}, {" z", 8}, {"工", 9}});
+        f.hr.execute("update item set amount=amount where code=?", {"a"}); // moves rows about in PostgreSQL's heap
+        const Select items = Select("item").columns({"code", "amount"});
+        QCOMPARE(tableText(f.hr, items.whereEquals("code", "a ")), QStringList({"a|1", "a  |4"}));
+        QCOMPARE(tableText(f.hr, items.whereEquals("code", QString())), QStringList({"|7"}));
+        QCOMPARE(tableText(f.hr, items.orderBy({"code"})).join(u','), "∅|5,|7, z|8,B|6,a|1,a  |4,b|2,c|3,工|9");
+    }
+
+    void valuesComeBackAsTheyWent() {
+        Items f;
+        f.hr.remove(Select("item"));
+        const Values awkward{"o'\"\\ {,} NULL ? [x] $1 :a;-- ", 0.1 + 0.2, QDate(2003, 5, 7), -5};
+        const Values other{"NULL", 1e300, {}, {}};
+        insertRows(f.hr, "item", "code amount day pieces", {awkward, other});
+        f.hr.insert(
+            "item",
+            {{"code", QString("nul") + QChar::Null}, {"amount", " 1.5"}, {"day", "2003/5/8"}, {"pieces", ""}});
+        const Rows rows = f.hr.rows(Select("item"));
+        QVERIFY(rows.at(0).values() == awkward);
+        QVERIFY(rows.at(1).values() == other);
+        QVERIFY(rows.at(2).values() == Values({"nul\uFFFD", 1.5, QDate(2003, 5, 8), {}}));
+        QCOMPARE(f.hr.count(Select("item").where("[code]=? and amount=? and day=?",
+                                                 {awkward[0], awkward[1], awkward[2]})),
+                 1);
+        for (const Record& unfit :
+             {Record{{"amount", qInf()}}, {{"amount", "x"}}, {{"pieces", 1.5}}, {{"day", "5-7"}}})
+            QVERIFY_THROWS_EXCEPTION(UnfitValue, f.hr.insert("item", unfit));
+    }
+
+    void bulkWritesSkipDuplicatesAndUpdateByKey() {
+        Items f;
+        const int count = 10'051; // more than one statement takes on either engine
+        f.hr.underRunLock([&] {
+            BulkWriter writer(f.hr, "item", {"code", "day", "pieces"}, BulkWriter::Mode::InsertNew);
+            for (int index = 0; index < count; ++index)
+                writer.add({index % 10'000, QDate(2003, 1, 1), index});
+            writer.finish();
+            BulkWriter updater(f.hr, "item", {"amount", "code"}, BulkWriter::Mode::Update);
+            updater.add({3, {}, "C"});
+            updater.add({1, 2.5, "A "});
+            updater.finish();
+        });
+        QCOMPARE(f.hr.count(Select("item").where("pieces>=0")), 10'000);
+        QCOMPARE(f.hr.count(Select("item").where("pieces>=10000")), 0);
+        QCOMPARE(tableText(f.hr, "item", "code amount").mid(0, 4).join(u','), "A |2.5,b|2,C|∅,0|∅");
+
+        f.rows.openLazily(Select("item"));
+        QVERIFY(f.rows.count() < 1000);
+        f.rows.moveLast();
+        QCOMPARE(f.rows["pieces"].whole(), 9999);
+    }
+
+    void leavingARowWritesItUnlessEmptyOrDeclined() {
+        Items f;
+        f.rows.edit("amount", "10");
+        f.rows.moveNext();
+        f.rows.edit("amount", "20");
+        f.rows.declineSave();
+        f.rows.addNew();
+        f.rows.moveFirst();
+        f.rows.addNew();
+        f.rows.edit("code", "d");
+        f.rows.requery();
+        QCOMPARE(f.stored(), "a|10 b|2 c|3 d|∅");
+    }
+
+    void movesAndBookmarks() {
+        Items f;
+        QStringList seen;
+        f.rows.moved.add([&] { seen << (f.rows.hasRow() ? f.rows["code"].text() : "-"); });
+        f.rows.moveLast();
+        const DataControl::Bookmark last = f.rows.bookmark();
+        f.rows.moveNext();
+        f.rows.moveNext();
+        f.rows.remove();
+        QVERIFY(!f.rows.save({{"code", "x"}}));
+        f.rows.movePrevious();
+        f.rows.remove();
+        f.rows.append({{"code", "d"}});
+        f.rows.moveToBookmark(last);
+        f.rows.addNew();
+        f.rows.cancelUpdate();
+        QCOMPARE(seen.join(u','), "c,-,c,-,d,a,,a");
+        QCOMPARE(f.stored(), "a|1 b|2 d|∅");
+    }
+
+    void twoStationsNeverOverwriteEachOther() {
+        Items f;
+        f.hr.execute("update item set amount=9 where code='a'");
+        f.hr.execute("delete from item where code='b'");
+        QVERIFY(failureOf([&] { f.rows.save({{"amount", 5}}); }).contains("其他工作站"));
+        QVERIFY(f.rows.save({{"code", "A"}, {"amount", 1}})); // the amount is as read, so it is not touched
+        f.rows.moveNext();
+        QVERIFY(failureOf([&] { f.rows.save({{"amount", 2}}); }).contains("其他工作站"));
+        QVERIFY(failureOf([&] { f.rows.remove(); }).contains("其他工作站"));
+        QCOMPARE(f.stored(), "A|9 c|3");
+    }
+
+    void aRefusedWriteChangesNothing() {
+        Items f;
+        f.rows.edit("amount", "7");
+        refuseWrites(f.hr, "item");
+        QVERIFY(failureOf([&] { f.rows.moveNext(); }).contains("refused"));
+        QCOMPARE(f.rows["amount"].text(), "7");
+        allowWrites(f.hr, "item");
+        f.rows.moveNext();
+        const Record twice{{"code", "x"}, {"day", "2003-1-1"}};
+        QVERIFY_THROWS_EXCEPTION(Failure, f.rows.saveAll({twice, twice}));
+        QCOMPARE(f.rows.count(), 3);
+        QCOMPARE(f.stored(), "a|7 b|2 c|3");
+
+        Database reader(f.settings, hrCatalog, Access::ReadOnly);
+        QVERIFY_THROWS_EXCEPTION(Failure, reader.remove(Select("item")));
+        QCOMPARE(reader.count(Select("item")), 3);
+    }
+
+    void settingUpAgainTouchesNoTable() {
+        Items f;
+        f.rows.remove();
+        createMissingTables(f.hr, schema + "create table other (x text); insert into other (x) values ('1');");
+        QCOMPARE(f.stored(), "b|2 c|3");
+        QCOMPARE(tableText(f.hr, "other"), QStringList{"1"});
+    }
+
+    void anUnreachableCatalogIsNamedAndNotCreated() {
+        Items f;
+        Settings wrong = f.settings;
+        wrong.password = "hunter2";
+        QVERIFY(failureOf([&] { Database(wrong, "absent").count(Select("item")); }).contains("absent"));
+        QVERIFY(!QFile::exists(wrong.databaseFolder + "/absent.db"));
+        if (!onPostgres()) {
+            QCOMPARE(QFile::permissions(wrong.databaseFolder + "/pelnor.db-wal") & 0x77, 0);
+            return;
+        }
+        postgres().stop();
+        const QString message = failureOf([&] { Database(wrong, hrCatalog).count(Select("item")); });
+        QVERIFY(message.contains(wrong.server) && !message.contains("hunter2"));
+        QVERIFY_THROWS_EXCEPTION(Failure, f.rows.requery());
+        postgres().start();
+        f.rows.save({{"amount", 8}});
+        QCOMPARE(f.stored(), "a|8 b|2 c|3"); // this connection never noticed that the server was away
+    }
+
+    void settingsAreReadOrRefused() {
+        const Installation f;
+        QCOMPARE(QFile::permissions(Settings::path()) & 0x77, 0);
+        QVERIFY(Settings::load().attendanceClock.backup.endsWith("/kqred/ "));
+        writeFile(Settings::path(), "[database]\nfolder=/srv/人事\n");
+        QCOMPARE(Settings::load().databaseFolder, "/srv/人事");
+        QCOMPARE(Settings::load().login, "sa");
+        writeFile(Settings::path(), "[database\nno equals sign\n");
+        QVERIFY(failureOf(Settings::load).contains("格式有误"));
+        QFile::remove(Settings::path());
+        QVERIFY(failureOf(Settings::load).contains(Settings::path()));
+    }
+};
+
+PELNOR_TEST_MAIN(DataTest)
+#include "data_test.moc"
