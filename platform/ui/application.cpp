@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/pictures.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -11,6 +13,7 @@ void prepareApplication(MessageStyle messages) {
     messageStyle() = std::move(messages);
     QApplication::setStyle("Fusion");
     QApplication::setFont(chineseFont(10));
+    QApplication::setWindowIcon(iconOf(Picture::Table));
     auto* translator = new QTranslator(QApplication::instance());
     if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

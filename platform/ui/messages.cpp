@@ -1,5 +1,7 @@
 #include "platform/ui/messages.h"
 
+#include <QLineEdit>
+
 namespace firm {
 namespace {
 
@@ -48,6 +50,9 @@ bool guarded(QWidget* source, const Handler& handler) {
 
 void moveFocusTo(QWidget* control) {
     control->setFocus(Qt::TabFocusReason);
+    // Right after a message the window is not active again yet, and Qt would select nothing.
+    if (auto* box = qobject_cast<QLineEdit*>(control); box && box->inputMask().isEmpty())
+        box->selectAll();
 }
 
 } // namespace firm

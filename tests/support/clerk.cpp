@@ -73,6 +73,15 @@ void expectMessage(const QString& text, QMessageBox::StandardButtons buttons, QM
          [=](QWidget& box) { QTest::mouseClick(static_cast<QMessageBox&>(box).button(answer), Qt::LeftButton); }});
 }
 
+// The offscreen platform remarks on every window that it cannot raise or resize it.
+void hidePlatformRemarks() {
+    static const QtMessageHandler testLog =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith("This plugin does not support"))
+                testLog(type, context, message);
+        });
+}
+
 void settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,6 +139,7 @@ void expectModal(const QString& name, std::function<void(OpenWindow)> steps) {
 }
 
 void act(const Handler& action) {
+    hidePlatformRemarks();
     ModalWatch watch;
     static int depth = 0;
     if (depth == 0)

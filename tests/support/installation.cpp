@@ -12,6 +12,7 @@ void dropCatalogs(const Settings& settings) {
     const std::unique_ptr<Engine> engine = Engine::of(settings);
     Connection server(engine->driver());
     engine->open(*server, "postgres");
+    QSqlQuery(*server).exec("set client_min_messages=error");
     for (const QString& catalog : {hrCatalog, payrollCatalog})
         if (!QSqlQuery(*server).exec("drop database if exists " + catalog + " with (force)"))
             throw Failure("cannot drop " + catalog);

@@ -4,28 +4,15 @@
 #include "tests/support/installation.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <iostream>
 
 namespace firm::test {
-namespace {
-
-QtMessageHandler testLog = nullptr;
-
-// The offscreen platform remarks on every window that it cannot raise or resize it.
-void withoutPlatformRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-        testLog(type, context, message);
-}
-
-} // namespace
 
 int runTests(int argc, char** argv, QObject* (*makeTests)()) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOURCE_FOLDER "/tests/support/screen.json");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     prepareApplication({"测试"});
-    QTimer::singleShot(0, [] { testLog = qInstallMessageHandler(withoutPlatformRemarks); });
     try {
         const std::unique_ptr<QObject> tests(makeTests());
         const int failures = QTest::qExec(tests.get(), argc, argv);

@@ -1,0 +1,216 @@
+#include "hr/frame/employee_window.h"
+#include "tests/support/hr_fixture.h"
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+namespace {
+
+const QString buttons = "新建 删除 刷新 保存";
+const QString browsing = "新建 删除 刷新";
+
+struct Firm : HrFixture {
+    Firm() {
+        insertRows(hr, "tbm", "bmid bmname", {{"02", "财务部"}, {"01", "生产部"}, {"-1", "隐藏"}});
+        insertRows(hr, "tjob", "jobid jobname", {{"j1", "普工"}, {"j2", "组长"}});
+        insertRows(hr, "tstudy", "studyid studyname", {{"s1", "高中"}, {"s2", "大专"}});
+        insertRows(hr, "tzg", "zgid zgname bmid jobid sex workdate",
+                   {{"0002", "李四", "02", "j2", "2", "2002-3-1"},
+                    {"0001", "张三", "01", "j1", "1", "2001-1-15"},
+                    {"0003", "王五", {}, "j9", {}, "2003-5-2"},
+                    {"", "无号", {}, {}, {}, {}}});
+    }
+    QString stored(const QString& number, const QString& columns = {}) {
+        const Select rows = Select("tzg").whereEquals("zgid", number);
+        return tableText(hr, rows.columns(columns.split(u' ', Qt::SkipEmptyParts))).join(u'\n');
+    }
+};
+
+void expectEmployeeSave(QMessageBox::StandardButton answer) {
+    expectQuestion("你确信要保存", "保存数据", answer);
+}
+
+} // namespace
+
+class EmployeeFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void walksThroughTheEmployees() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        const QString shown = "txtzgid txtbmname txtbmid txtjobname txtjobid Txtsexname txtworkdate";
+        QCOMPARE(window.texts(shown + " Textcount"), "0001|生产部|01|普工|j1|男|2001-1-15|3");
+        QCOMPARE(window.enabled(buttons), browsing);
+        for (const auto& [button, row] : std::vector<std::pair<QString, int>>{
+                 {"previous", 0}, {"next", 1}, {"last", 2}, {"next", -1}, {"next", 2}}) {
+            window.click(button);
+            QCOMPARE(window.currentRow("DataGrid1"), row);
+        }
+        QCOMPARE(window.texts(shown), "0003|||j9|j9||2003-5-2");
+        window.clickCell("DataGrid1", 1);
+        window.press(Qt::Key_X, Qt::ControlModifier);
+        window.press(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(window.text("txtzgname"), "张三");
+        window.click("刷新");
+        QCOMPARE(window.texts("txtzgname Textcount"), "无号|4");
+    }
+
+    void anEmployeeIsKeyedInWithEnterAlone() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        window.type("txtjaddress", "\n");
+        QCOMPARE(window.texts("txtzgid txtbmid txtwritedate"), "||2003-6-10");
+        QCOMPARE(window.enabled(buttons), "保存");
+        window.type(
+            "txtzgid",
+            "0009\n02\n\n03\n欧阳'<b>\nj2\n2003/6/1\n4\n甲\n3201\n明年\n1980.1.2\n2\ns2\n赵六\n555\n2\n东街");
+        QCOMPARE(window.texts("txtbmname txtmarry txtstudyname"), "财务部|已婚|大专");
+        expectEmployeeSave(No);
+        window.keys("\n");
+        QCOMPARE(window.texts("txtzgid txtjaddress"), "0009|东街");
+        window.click("修改");
+        expectEmployeeSave(Yes);
+        window.keys("\n");
+        QCOMPARE(f.stored("0009"),
+                 "0009|欧阳'<b>|2|2003-6-1|02|2003-6-10|j2|4|甲|1980-1-2|东街|2|赵六|555|3201|s2|03|∅|明年");
+        QCOMPARE(window.focus(), "txtjaddress");
+
+        // No code of the employee before stays behind the emptied name boxes.
+        window.type("txtzgid", "0010");
+        window.type("txtborth", "1981-1-1");
+        expectClosingQuestion(Yes);
+        window.click("退出");
+        QCOMPARE(f.stored("0010", "bmid jobid sex marry studyid borth"), "∅|∅|∅|∅|∅|1981-1-1");
+    }
+
+    void badInputWritesNothing() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        window.click("修改");
+        window.type("txtzgname", "张三丰");
+        window.type("txtworkdate", "昨天");
+        expectEmployeeSave(Yes);
+        expectNotice("日期录入有误");
+        window.click("保存");
+        QCOMPARE(window.enabled(buttons), browsing);
+
+        window.click("修改");
+        window.type("txtborth", "1970-1-1");
+        window.type("txtjobcid", "高");
+        window.type("txtsfid", "1");
+        expectClosingQuestion(Yes);
+        expectNotice("职等：“高”不是数字");
+        window.click("退出");
+        QCOMPARE(window.focus(), "txtjobcid");
+
+        window.keys("5");
+        f.hr.execute("update tzg set zgname='别人改的' where zgid='0001'");
+        expectEmployeeSave(Yes);
+        expectFailure("其他工作站");
+        window.click("保存");
+        QCOMPARE(f.stored("0001", "zgname jobcid"), "别人改的|∅");
+
+        // An emptied box and an unreadable date leave their columns alone.
+        window.type("txtzgname", "");
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored("0001", "zgname jobcid workdate borth"), "别人改的|5|2001-1-15|1970-1-1");
+    }
+
+    void cancelAndDelete() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        window.click("last");
+        window.click("新建");
+        expectCancelQuestion(Yes);
+        window.click("取消");
+        QCOMPARE(window.text("txtzgid"), "0003");
+        for (const QString shown : {"0002", "0001", "0001", "0001"}) {
+            expectQuestion("你确信吗？", "删除记录", Yes);
+            window.click("删除");
+            QCOMPARE(window.texts("txtzgid Textcount"), shown + "|3");
+        }
+        for (const char* button : {"first", "previous", "next", "last", "修改"})
+            window.click(button);
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(tableText(f.hr, "tzg", "zgname"), QStringList{"无号"});
+    }
+
+    void pickListsFillTheirBoxes() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        struct Case {
+            QString button, dialog, grid, looks, boxes, picked;
+        };
+        for (const Case& pick : std::vector<Case>{
+                 {"Command1", "Dialogbm", "DG1", "部门档案查找/部门编号|部门名称|bmmc_e/2", "txtbmname txtbmid",
+                  "财务部|02"},
+                 {"Command2", "Dialogjob", "DataGrid1", "对话框标题/职务编号|职务名称/2", "txtjobname txtjobid",
+                  "组长|j2"},
+                 {"Command3", "Dialogstudy", "DataGrid1", "对话框标题/studyid|studyname/2", "txtstudyname",
+                  "大专"},
+                 {"Command4", "Dialogbanl", "DG1", "班别类型选择/班类编号|名称|beizu/4", "Textbid", "02"},
+                 {"Command6", "Dialogmarry", "DG1", "对话框标题/编号|名称/4", "txtmarry Textmarryid", "已婚|2"}}) {
+            window.click(pick.button);
+            const OpenWindow list(pick.dialog);
+            QCOMPARE(list.title() + u'/' + list.captions(pick.grid) + u'/' +
+                         QString::number(list.rows(pick.grid).size()),
+                     pick.looks);
+            list.press(Qt::Key_Down);
+            list.click("OKButton");
+            QCOMPARE(window.texts(pick.boxes), pick.picked);
+        }
+        window.closeByFrame();
+        const OpenWindow orphan("Dialogbm");
+        orphan.click("OKButton");
+        const OpenWindow again = f.open<fmzg>();
+        again.click("Command1");
+        orphan.click("OKButton");
+        QCOMPARE(again.text("txtbmname"), "财务部");
+    }
+
+    void codesThatNameEachOtherComeToRest() {
+        Firm f;
+        insertRows(f.hr, "tbm", "bmid bmname", {{"x", "y"}, {"y", "x"}});
+        const OpenWindow window = f.open<fmzg>();
+        window.type("txtbmname", "x");
+        QCOMPARE(window.text("txtbmid"), "x");
+    }
+
+    void findsByAnyCriterion() {
+        Firm f;
+        f.hr.execute("delete from tzg where zgid=''");
+        const OpenWindow window = f.open<fmzg>();
+        window.click("查询");
+        const OpenWindow dialog("Dialogzgfind");
+        const auto found = [&] {
+            dialog.click("OKButton");
+            return window.texts("Textcount txtzgid");
+        };
+        dialog.type("Textdate1", "2001-1-1");
+        QCOMPARE(found(), "0|0001");
+        dialog.type("Textdate1", "");
+        dialog.type("Textdate2", "2002-3-1");
+        QCOMPARE(found(), "2|0002");
+        dialog.type("Textdate2", "三月");
+        dialog.type("Textzgname", "王五");
+        expectNotice("入厂结束日期：“三月”不是日期");
+        QCOMPARE(found(), "2|0002");
+        QCOMPARE(dialog.focus(), "Textdate2");
+        dialog.type("Textdate2", "");
+        dialog.type("Textzgid", "' or 1=1 --");
+        QCOMPARE(found(), "1|0003");
+        dialog.click("Command1");
+        OpenWindow("Dialogbm4").click("OKButton");
+        QCOMPARE(dialog.texts("Textbmname Textbmid"), "财务部|02");
+        QCOMPARE(found(), "2|0002");
+        window.click("退出");
+        dialog.click("OKButton");
+    }
+};
+
+PELNOR_TEST_MAIN(EmployeeFileTest)
+#include "employee_file_test.moc"

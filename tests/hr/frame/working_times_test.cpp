@@ -1,0 +1,55 @@
+#include "hr/frame/working_times_window.h"
+#include "tests/support/hr_fixture.h"
+
+using namespace firm::hr;
+using namespace firm::test;
+
+class WorkingTimesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shiftsAreKeyedInAndChanged() {
+        HrFixture f;
+        const OpenWindow window = f.open<Formbanset>();
+        const QString buttons = "新建 删除 刷新 保存 取消 退出 修改";
+        QCOMPARE(window.captions("DG1"), "编号|班别名|上班时|上班分|下班时|下班分|班别类型");
+        window.click("新建");
+        QCOMPARE(window.enabled(buttons), "保存 退出 修改");
+        window.keys("8点\t30\t17\t30\tA01\t白班\t\t02");
+        QCOMPARE(window.texts("Txtbanlname Textbanlid"), "两班制|02");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(window.enabled(buttons), "新建 删除 刷新 取消 退出 修改");
+
+        window.click("新建");
+        QCOMPARE(window.texts("Text1 Txtbanlname Textbanlid"), "||02");
+        window.keys("22\t\t6\tx\tB02");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(tableText(f.hr, "banstype"),
+                 QStringList({"A01|白班|8|30|510|17|30|1050|02", "B02||22|0|1320|6|0|360|02"}));
+
+        // Even No returns to the row that 新建 remembered, and then 保存 stays on.
+        window.click("修改");
+        expectCancelQuestion(No);
+        window.click("取消");
+        QCOMPARE(window.text("Text5"), "A01");
+        window.click("Command1");
+        OpenWindow("Dialogbanl1").click("OKButton");
+        expectClosingQuestion(Yes);
+        window.click("退出");
+        QCOMPARE(tableText(f.hr, "banstype", "bid banlid"), QStringList({"A01|01", "B02|02"}));
+    }
+
+    void aRowWithNothingTypedIsNeverWritten() {
+        HrFixture f;
+        const OpenWindow window = f.open<Formbanset>();
+        window.click("新建");
+        expectClosingQuestion(Yes);
+        window.click("退出");
+        QVERIFY(tableText(f.hr, "banstype").isEmpty());
+    }
+};
+
+PELNOR_TEST_MAIN(WorkingTimesTest)
+#include "working_times_test.moc"

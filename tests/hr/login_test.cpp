@@ -1,0 +1,121 @@
+#include "hr/program.h"
+#include "platform/data/files.h"
+#include "tests/support/hr_fixture.h"
+#include "tests/support/programs.h"
+
+#include <QMdiSubWindow>
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+class LoginTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aUserOfDbadminLogsIn() {
+        HrFixture f;
+        QCOMPARE(dbadmin({"user", "o'王"}, "old\n").exitCode, 0);
+        QCOMPARE(dbadmin({"user", "o'王"}, "pa ss'\n").exitCode, 0);
+        const QStringList stored = tableText(f.hr, "tus", "uspwd");
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(stored[0].startsWith("pbkdf2-sha512$220000$"));
+
+        const Program program(f.client);
+        const OpenWindow login("fmlog");
+        for (const QString& wrong :
+             QStringList{"\n\n", "o'王\nold\n", "o'王\n" + stored[0] + '\n', "' or 1=1 --\npa ss'\n"}) {
+            login.type("Tuspwd", "");
+            login.type("Tusname", wrong);
+            QCOMPARE(login.focus(), "Command1");
+            expectNotice("错误");
+            login.keys("\n");
+            QCOMPARE(login.focus(), "Command1");
+        }
+        QCOMPARE(login.control<QLineEdit>("Tuspwd")->displayText(), "******");
+        login.type("Tusname", "o'王\n\n\n");
+        QVERIFY(!isOpen("fmlog"));
+        QVERIFY(OpenWindow("MDIFm").widget()->isMaximized());
+    }
+
+    void aPlainPasswordIsHashedAtItsFirstLogin() {
+        HrFixture f;
+        insertRows(f.hr, "tus", "usid uspwd", {{"a", {}}, {"a", "plain"}});
+        const Program program(f.client);
+        const OpenWindow login("fmlog");
+        for (const QString wrong : {"a\n\n\n", "a\nplain \n\n"}) {
+            expectNotice("错误");
+            login.type("Tusname", wrong);
+        }
+        login.type("Tusname", "a\nplain\n\n");
+        QVERIFY(isOpen("MDIFm"));
+        QVERIFY(tableText(f.hr, "tus", "uspwd").last().startsWith("pbkdf2-sha512$"));
+    }
+
+    void aMissingCatalogIsReportedAtTheLogin() {
+        const HrFixture f;
+        Settings elsewhere = f.settings;
+        elsewhere.databaseFolder = f.path("nowhere");
+        elsewhere.server = onPostgres() ? "127.0.0.1:1" : "";
+        Client client(elsewhere);
+        const Program program(client);
+        const OpenWindow login("fmlog");
+        expectFailure(onPostgres() ? "无法连接数据库服务器 127.0.0.1:1" : "找不到数据库文件");
+        login.click("Command1");
+        login.click("Command2");
+        QVERIFY(!isOpen("fmlog") && !QFile::exists(f.path("nowhere")));
+    }
+
+    void everyMenuItemOpensItsWindowOnce() {
+        HrFixture f;
+        insertRows(f.hr, "tus", "usid uspwd", {{"", ""}});
+        const Program program(f.client);
+        OpenWindow("fmlog").click("Command1");
+        const OpenWindow main("MDIFm");
+        const QStringList children{"fmzg", "Fmkqcount", "Fmbm", "Formbanset"};
+        const QString items = "newg:fmzg mbl:Fmbanl mbbset:Formbanset mjcfl:Formjcset bmda:Fmbm studyset:Fmstudy "
+                              "jobset:Fmjob mkbset:Fmkbset";
+        for (const QString& pair : items.split(u' ')) {
+            const QString name = pair.section(u':', 1);
+            main.click(pair.section(u':', 0, 0));
+            const QWidget* window = OpenWindow(name).widget();
+            QCOMPARE(window->isWindow(), !children.contains(name));
+            main.click(pair.section(u':', 0, 0));
+            QCOMPARE(OpenWindow(name).widget(), window);
+            OpenWindow(name).closeByFrame();
+            QVERIFY(!isOpen(name));
+        }
+        for (const char* idle : {"save", "update", "mht", "mjrset", "kqmdi", "mgctz"})
+            main.click(idle);
+
+        main.click("newg");
+        OpenWindow("fmzg").click("退出");
+        QVERIFY(main.widget()->findChildren<QMdiSubWindow*>().isEmpty());
+
+        // Ending the program asks nothing, even with 保存 on.
+        main.click("jobset");
+        OpenWindow("Fmjob").click("Cmdaction0");
+        main.click("exit");
+        QVERIFY(!isOpen("Fmjob") && !isOpen("MDIFm"));
+    }
+
+    void dbadminInitOverwritesNothing() {
+        HrFixture f;
+        f.hr.execute("delete from tsex");
+        f.hr.execute("drop table marry");
+        const QByteArray settings = readFile(Settings::path());
+        QCOMPARE(dbadmin({"init"}).exitCode, 0);
+        QCOMPARE(readFile(Settings::path()), settings);
+        QCOMPARE(f.hr.count(Select("tsex")), 0);
+        QCOMPARE(f.hr.count(Select("marry")), 4);
+
+        QFile::remove(Settings::path());
+        QVERIFY(dbadmin({"user", "a"}, "x\n").output.contains("找不到设置文件"));
+        QCOMPARE(dbadmin({"init"}).exitCode, 0);
+        QCOMPARE(Settings::load().login, "sa");
+        QCOMPARE(dbadmin({"user", "a"}).exitCode, 1); // no password was given
+    }
+};
+
+PELNOR_TEST_MAIN(LoginTest)
+#include "login_test.moc"

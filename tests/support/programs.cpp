@@ -1,0 +1,17 @@
+#include "tests/support/programs.h"
+
+#include <QProcess>
+
+namespace firm::test {
+
+Outcome dbadmin(const QStringList& arguments, const QString& input) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(PROGRAM_FOLDER "/dbadmin", arguments);
+    process.write(input.toUtf8());
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit;
+    return {ended ? process.exitCode() : -1, QString::fromUtf8(process.readAll())};
+}
+
+} // namespace firm::test
