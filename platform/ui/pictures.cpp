@@ -135,12 +135,26 @@ void cylinder(QPainter& painter) {
     arrowToTheRight(painter);
 }
 
+void zoomOut(QPainter& painter) {
+    use(painter, blue, Qt::NoBrush, 3);
+    painter.drawLine(16, 16, 21, 21);
+    use(painter, blue, paper, 1.8);
+    painter.drawEllipse(3, 3, 14, 14);
+    painter.drawLine(7, 10, 13, 10);
+}
+
+void zoomIn(QPainter& painter) {
+    zoomOut(painter);
+    painter.drawLine(10, 7, 10, 13);
+}
+
 } // namespace
 
 QIcon iconOf(Picture picture) {
     // In the order of Picture.
-    constexpr std::array drawings{blankPage, crossedRecord, magnifier, diskette, undo,    door,  binoculars, first,
-                                  previous,  next,          last,      tree,     printer, table, cylinder};
+    constexpr std::array drawings{blankPage,  crossedRecord, magnifier, diskette, undo,  door,
+                                  binoculars, first,         previous,  next,     last,  tree,
+                                  printer,    table,         cylinder,  zoomOut,  zoomIn};
     constexpr int scale = 3;
     QPixmap pixmap(side * scale, side * scale);
     pixmap.fill(Qt::transparent);

@@ -20,6 +20,8 @@ enum class Picture {
     Printer,
     Table,
     Cylinder,
+    ZoomOut,
+    ZoomIn,
 };
 
 QIcon iconOf(Picture picture);

@@ -1,0 +1,15 @@
+#include "hr/frame/report_staging.h"
+
+#include <QDir>
+
+namespace firm::hr {
+
+Select ReportStaging::rows() const {
+    return key.isEmpty() ? Select(table) : Select(table).where(bracketed(key) + "<>''");
+}
+
+Report ReportStaging::report(Client& client) const {
+    return {client.database, QDir(client.settings.hrReportFolder).filePath(templateFile)};
+}
+
+} // namespace firm::hr

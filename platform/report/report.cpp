@@ -1,0 +1,77 @@
+#include "platform/report/report.h"
+
+#include "platform/data/files.h"
+#include "platform/text/text.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace firm {
+namespace {
+
+QString withNamesReplaced(const QString& text, const std::function<QString(const QString&)>& valueOf) {
+    static const QRegularExpression name(R"(\{(\w+)\})");
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : name.globalMatch(text)) {
+        result += text.mid(copied, match.capturedStart() - copied) + valueOf(match.captured(1));
+        copied = match.capturedEnd();
+    }
+    return result + text.mid(copied);
+}
+
+} // namespace
+
+Report::Report(Database& database, const QString& templatePath, Record fields)
+    : name_(QFileInfo(templatePath).completeBaseName()), fields_(std::move(fields)) {
+    const QString text = QString::fromUtf8(readFile(templatePath));
+    try {
+        form_ = parseTemplate(text);
+        checkNames(database.columnsOf(form_.table));
+    } catch (const Failure& failure) {
+        throw Failure("无法使用报表模板 " + templatePath + "：" + failure.message());
+    }
+    rows_ = database.rows(Select(form_.table));
+}
+
+void Report::checkNames(const Columns& columns) const {
+    const auto check = [&](const QString& name) {
+        if (!name.isEmpty() && !columns.has(name))
+            throw Failure("表 " + form_.table + " 没有字段" + quoted(name));
+    };
+    std::ranges::for_each(form_.tallColumns, check, &ReportColumn::name);
+    for (const ReportColumns& line : form_.lines)
+        std::ranges::for_each(line, check, &ReportColumn::name);
+    std::ranges::for_each(form_.breakColumns, check);
+    check(form_.totalColumn);
+    for (const QString& text : QStringList{form_.title} + form_.heading + form_.footing)
+        withNamesReplaced(text, [&](const QString& name) {
+            if (!fields_.contains(name))
+                check(name);
+            return name;
+        });
+}
+
+QString Report::cell(int row, const QString& column) const {
+    return column.isEmpty() || row >= rowCount() ? QString() : rows_[size_t(row)][column].text().trimmed();
+}
+
+bool Report::isTotal(int row) const {
+    return !form_.totalColumn.isEmpty() && cell(row, form_.totalColumn).remove(' ') == form_.totalLabel;
+}
+
+bool Report::startsPage(int row) const {
+    return row > 0 && std::ranges::any_of(form_.breakColumns, [&](const QString& column) {
+               return cell(row, column) != cell(row - 1, column);
+           });
+}
+
+QString Report::filledIn(const QString& text, int row) const {
+    return withNamesReplaced(text, [&](const QString& name) {
+        const auto field = fields_.find(name);
+        return field == fields_.end() ? cell(row, name) : field->second.text();
+    });
+}
+
+} // namespace firm
