@@ -3,6 +3,12 @@
 #include "hr/frame/code_table_windows.h"
 #include "hr/frame/employee_window.h"
 #include "hr/frame/working_times_window.h"
+#include "hr/personnel/assessments_window.h"
+#include "hr/personnel/dormitory_window.h"
+#include "hr/personnel/employee_list_window.h"
+#include "hr/personnel/resignations_window.h"
+#include "hr/personnel/rewards_window.h"
+#include "hr/personnel/salary_changes_window.h"
 
 namespace firm::hr {
 
@@ -32,6 +38,12 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     // Canteen
 
     // Personnel affairs
+    opens<Formlz>("ygd");
+    opens<Formkh>("ygkh");
+    opens<Formjc>("ygjc");
+    opens<Formzs>("mzs");
+    opens<Formzgrep>("zgrep");
+    opens<Formxz>("mxzg");
 
     login_.show();
 }

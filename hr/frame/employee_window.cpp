@@ -23,14 +23,20 @@ PickList Dialogstudy() {
 }
 
 PickList Dialogmarry() {
-    return {.name = "Dialogmarry",
-            .title = untitled,
-            .rows = Select("marry").where("marryid<>'-1'"),
-            .columns = {{"marryid", "编号"}, {"marryname", "名称"}},
-            .navigator = PickList::Navigator::BelowGrid};
+    PickList list = codeList("Dialogmarry", untitled, maritalStatuses);
+    list.navigator = PickList::Navigator::BelowGrid;
+    return list;
 }
 
 } // namespace
+
+GridColumns employeeColumns() {
+    return {{"zgid", "工号"},     {"zgname", "姓名"},        {"sex", "性别"},          {"workdate", "进厂日期"},
+            {"bmid", "部门"},     {"writedate", "转正日期"}, {"jobid", "职务"},        {"jobcid", "职等"},
+            {"jobj", "级别"},     {"borth", "出生日期"},     {"jaddress", "家庭地址"}, {"marry", "婚否"},
+            {"lxname", "联系人"}, {"lxtel", "电话"},         {"sfid", "身份证"},       {"studyid", "学历编号"},
+            {"banlid", "班类"},   {"xzl", "薪资类别"},       {"htdate", "合同日期"}};
+}
 
 fmzg::fmzg(Client& hrClient)
     : RecordToolbarEditor(hrClient, "fmzg", "员工管理", Select("tzg").where("zgid<>''").orderBy({"zgid"})) {
@@ -98,13 +104,7 @@ QGroupBox* fmzg::personalData() {
 }
 
 Grid* fmzg::employeeGrid() {
-    const GridColumns columns{
-        {"zgid", "工号"},     {"zgname", "姓名"},        {"sex", "性别"},          {"workdate", "进厂日期"},
-        {"bmid", "部门"},     {"writedate", "转正日期"}, {"jobid", "职务"},        {"jobcid", "职等"},
-        {"jobj", "级别"},     {"borth", "出生日期"},     {"jaddress", "家庭地址"}, {"marry", "婚否"},
-        {"lxname", "联系人"}, {"lxtel", "电话"},         {"sfid", "身份证"},       {"studyid", "学历编号"},
-        {"banlid", "班类"},   {"xzl", "薪资类别"},       {"htdate", "合同日期"}};
-    Grid* employees = listGrid("DataGrid1", columns);
+    Grid* employees = listGrid("DataGrid1", employeeColumns());
     employees->allowStepKeys();
     return employees;
 }

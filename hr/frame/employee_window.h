@@ -4,6 +4,9 @@
 
 namespace firm::hr {
 
+// Every column of tzg under its caption.
+GridColumns employeeColumns();
+
 // 员工管理: the employee file.
 class fmzg : public RecordToolbarEditor {
 public:

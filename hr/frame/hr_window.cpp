@@ -12,4 +12,16 @@ QPushButton* HrWindow::pickButton(const QString& name, const PickList& list, con
     return pick;
 }
 
+QLayout* HrWindow::countLine() {
+    count_ = numberBox("Textcount", 7)->inColour(red);
+    count_->setReadOnly(true);
+    count_->setFocusPolicy(Qt::NoFocus);
+    return row({"合计", count_, "记录"});
+}
+
+void HrWindow::showCountOf(const DataControl& rows) {
+    if (count_)
+        count_->setText(QString::number(rows.count()));
+}
+
 } // namespace firm::hr

@@ -17,9 +17,16 @@ protected:
     NameBox* nameBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table);
     // The "…" beside a box.
     QPushButton* pickButton(const QString& name, const PickList& list, const PickTarget& target);
+    // 合计 [Textcount] 记录
+    QLayout* countLine();
+    // Does nothing in a window without that line.
+    void showCountOf(const DataControl& rows);
 
     Client& client;
     Database& database;
+
+private:
+    TextBox* count_ = nullptr;
 };
 
 } // namespace firm::hr

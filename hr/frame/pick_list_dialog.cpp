@@ -21,6 +21,13 @@ PickList shiftClassList(const QString& name, const QString& title) {
             {{"banlid", "班类编号"}, {"banlname", "名称"}, {"beizu", "beizu"}}};
 }
 
+PickList codeList(const QString& name, const QString& title, const CodeTable& table) {
+    return {name,
+            title,
+            Select(table.table).where(bracketed(table.codeColumn) + "<>'-1'"),
+            {{table.codeColumn, "编号"}, {table.nameColumn, "名称"}}};
+}
+
 PickTarget codeInto(std::vector<Box*> boxes) {
     return [boxes = std::move(boxes)](const QString& code, const QString& /*name*/) {
         for (Box* box : boxes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hr/frame/client.h"
+#include "hr/frame/code_tables.h"
 
 namespace firm::hr {
 
@@ -23,6 +24,8 @@ inline const QString untitled = "对话框标题";
 PickList departmentList(const QString& name, const QString& title);
 PickList positionList(const QString& name, const QString& title = untitled);
 PickList shiftClassList(const QString& name, const QString& title = untitled);
+// Any code table under the captions 编号 and 名称, without the code -1.
+PickList codeList(const QString& name, const QString& title, const CodeTable& table);
 
 // What "确定" does with the chosen row.
 using PickTarget = std::function<void(const QString& code, const QString& name)>;

@@ -23,18 +23,6 @@ Grid* RowEditor::listGrid(const QString& name, GridColumns columns) {
     return grid_;
 }
 
-QLayout* RowEditor::countLine() {
-    count_ = numberBox("Textcount", 7)->inColour(red);
-    count_->setReadOnly(true);
-    count_->setFocusPolicy(Qt::NoFocus);
-    return row({"合计", count_, "记录"});
-}
-
-void RowEditor::showCount() {
-    if (count_)
-        count_->setText(QString::number(rows.count()));
-}
-
 void RowEditor::registerControl(Command command, QObject* control) {
     controls_[command] = control;
     enable(command, command != Command::Save);

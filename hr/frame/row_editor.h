@@ -25,9 +25,7 @@ protected:
 
     // Every member calls this once, for its layout.
     Grid* listGrid(const QString& name, GridColumns columns);
-    // 合计 [Textcount] 记录
-    QLayout* countLine();
-    void showCount();
+    void showCount() { showCountOf(rows); }
 
     // The button or action that gives the command; a QObject for its "enabled" property.
     void registerControl(Command command, QObject* control);
@@ -79,7 +77,6 @@ private:
 
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
-    TextBox* count_ = nullptr;
 };
 
 } // namespace firm::hr

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "hr/personnel/assessment_rules.h"
 #include "platform/data/database.h"
 
 namespace firm::hr {
+
+std::vector<GradeBand> loadGradeBands(Database& database);
 
 // The employees of the number range and those of the department.
 struct AssessmentListCriteria {

@@ -213,6 +213,16 @@ void DataControl::append(const Record& values) {
     arriveAt(count() - 1);
 }
 
+void DataControl::adopt(Bookmark bookmark) {
+    if (!select_)
+        return;
+    leaveRow();
+    fetchAll();
+    if (std::ranges::find(rows_, bookmark, keyOf) == rows_.end())
+        std::ranges::move(fetch(Select(select_->table()).whereEquals(rowId, bookmark)), std::back_inserter(rows_));
+    moveToBookmark(bookmark);
+}
+
 // Writes the values into the table and returns the row as it now stands there.
 Row DataControl::written(const Row& stored, const Record& values) {
     Row row = stored;

@@ -62,6 +62,8 @@ public:
     void saveAll(const std::vector<Record>& records);
     // Writes a new row and makes it current.
     void append(const Record& values);
+    // Lists a row that was written by other means, whether or not the query would find it, and makes it current.
+    void adopt(Bookmark bookmark);
     // The clerk answered No to saving: the change stays on show, but leaving the row drops it.
     void declineSave() { declined_ = true; }
     // Drops the pending edits, and a begun row altogether.

@@ -1,0 +1,90 @@
+#include "hr/personnel/assessments_window.h"
+
+#include "hr/personnel/assessment_list_run.h"
+#include "hr/personnel/assessment_list_window.h"
+#include "hr/personnel/find_dialogs.h"
+#include "platform/text/dates.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text.h"
+
+namespace firm::hr {
+
+namespace {
+
+const CodeTable quarters{"jd", "jdid", "jdname"};
+
+} // namespace
+
+Formkh::Formkh(Client& hrClient)
+    : EmployeeRecordEditor(hrClient, "Formkh", "考核管理", Select("khrecord").orderBy({"zgid", "jdname"})) {
+    fields.bind({
+        {Textmaker, "maker"},
+        {Textaddm, "addm"},
+        {Textmcount, "mcount"},
+        {Textdjname, "djname"},
+        {DC1, "jdname"},
+        {textsdate, "sdate"},
+    });
+    Textaddm->enterPressed.add([this] { workOutTotalAndGrade(); });
+    chainByEnter({Textmaker, Textaddm, DC1, textsdate});
+
+    const GridColumns columns{{"zgid", "工号"},    {"zgname", "姓名"}, {"bmid", "部门号"}, {"jobid", "职务号"},
+                              {"maker", "考核分"}, {"addm", "加减分"}, {"mcount", "总分"}, {"djname", "等级"},
+                              {"jdname", "季度"},  {"sdate", "日期"}};
+    setContent({
+        toolbar(),
+        form({
+            employeeLine(),
+            {{"评分", Textmaker}, {"加减分", Textaddm}, {"总分", Textmcount}, {"等级", Textdjname}},
+            {{"季度", DC1}, {"时间", textsdate}},
+        }),
+        listGrid("DataGrid1", columns),
+    });
+    addToolButton(Command::Print);
+}
+
+void Formkh::load() {
+    DC1->setItems(quarters.names(database));
+    EmployeeRecordEditor::load();
+}
+
+void Formkh::workOutTotalAndGrade() {
+    if (!Textmaker->isEmpty() && !Textaddm->isEmpty())
+        Textmcount->setText(plainText(leadingNumber(Textmaker->text()) + leadingNumber(Textaddm->text())));
+    const std::optional<int> total = parseWholeNumber(Textmcount->text());
+    if (!total)
+        throw refusalOf(Textmcount, quoted(Textmcount->text()) + "不是有效的分数");
+    if (const std::optional<QString> grade = gradeOf(*total, loadGradeBands(database)))
+        Textdjname->setText(*grade);
+}
+
+void Formkh::showEmployee(const Row& employee) {
+    // Another query would drop the row being entered.
+    if (!rows.isAdding())
+        rows.open(Select("khrecord").whereEquals("zgid", employee["zgid"]).orderBy({"sdate"}));
+    EmployeeRecordEditor::showEmployee(employee);
+    moveFocusTo(Textmaker);
+}
+
+void Formkh::add() {
+    EmployeeRecordEditor::add();
+    clearBoxes({Textmaker, Textdjname});
+    Textaddm->setText("0");
+    Textmcount->setText("0");
+    moveFocusTo(Textzgid);
+}
+
+void Formkh::find() {
+    openFindDialog<Dialogkhfind>();
+}
+
+void Formkh::print() {
+    client.open<Formkhrp>();
+}
+
+void Formkh::check() {
+    requireFilled(textsdate, {Textmaker, Textdjname});
+    requireUnique({{"sdate", parseDate(textsdate->text())}, {"jdname", DC1->text()}});
+}
+
+} // namespace firm::hr

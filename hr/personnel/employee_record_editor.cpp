@@ -1,0 +1,52 @@
+#include "hr/personnel/employee_record_editor.h"
+
+#include "platform/text/dates.h"
+#include <algorithm>
+
+namespace firm::hr {
+
+EmployeeRecordEditor::EmployeeRecordEditor(Client& hrClient, const QString& name, const QString& title,
+                                           Select list)
+    : RecordToolbarEditor(hrClient, name, title, std::move(list)) {
+    fields.bind({{Textzgid, "zgid"}});
+    fields.bind(copiedFields());
+    Textzgid->enterPressed.add([this] {
+        if (const std::optional<Row> employee = findEmployee(database, Textzgid->text()))
+            showEmployee(*employee);
+    });
+}
+
+std::vector<Field> EmployeeRecordEditor::copiedFields() const {
+    return {{Textzgname, "zgname"}, {Textbmname, "bmid"}, {Textjobname, "jobid"}};
+}
+
+std::vector<Cell> EmployeeRecordEditor::employeeLine() const {
+    return {{"工号", Textzgid}, {"姓名", Textzgname}, {"部门", Textbmname}, {"职务", Textjobname}};
+}
+
+void EmployeeRecordEditor::showEmployeeInRed() {
+    for (TextBox* box : std::vector<TextBox*>{Textzgid, Textzgname, Textbmname, Textjobname})
+        box->inColour(red);
+}
+
+void EmployeeRecordEditor::showEmployee(const Row& employee) {
+    displayKnownColumns(employee, copiedFields());
+}
+
+void EmployeeRecordEditor::requireFilled(const Box* date, const std::vector<Box*>& further) const {
+    if (Textzgid->isEmpty() || !parseDate(date->text()) || std::ranges::any_of(further, &Box::isEmpty))
+        throw Refusal("有空值，请检察", Textzgid);
+}
+
+void EmployeeRecordEditor::requireUnique(Record values) {
+    values["zgid"] = Textzgid->text();
+    if (anotherRowExists(values))
+        throw Refusal("已存在相同的记录");
+}
+
+void EmployeeRecordEditor::showRow() {
+    if (!rows.isAdding())
+        RecordToolbarEditor::showRow();
+}
+
+} // namespace firm::hr

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "hr/frame/record_toolbar_editor.h"
+
+namespace firm::hr {
+
+// The editors whose rows each record something about one employee, with a copy of the employee's name, department
+// and position. Enter in the number box fetches these from the employee file.
+class EmployeeRecordEditor : public RecordToolbarEditor {
+protected:
+    EmployeeRecordEditor(Client& hrClient, const QString& name, const QString& title, Select list);
+
+    // 工号, 姓名, 部门 and 职务, as a line of a form.
+    std::vector<Cell> employeeLine() const;
+    void showEmployeeInRed();
+
+    // The lookup found this row of the employee file. A member goes on to move the focus.
+    virtual void showEmployee(const Row& employee);
+
+    // Refuses the save unless there is an employee number, the date, and a text in each further box.
+    void requireFilled(const Box* date, const std::vector<Box*>& further = {}) const;
+    // Refuses the save if another row of this employee has these values.
+    void requireUnique(Record values = {});
+
+    // A begun row leaves the boxes alone: each member empties its own choice of them.
+    void showRow() override;
+    void refresh() override { rows.open(listQuery); }
+    void next() override { rows.stepForward(); }
+
+    TextBox* Textzgid = textBox("Textzgid");
+    TextBox* Textzgname = textBox("Textzgname");
+    NameBox* Textbmname = nameBox("Textbmname", "Textbmid", departments);
+    NameBox* Textjobname = nameBox("Textjobname", "Textjobid", positions);
+
+private:
+    std::vector<Field> copiedFields() const;
+};
+
+} // namespace firm::hr
