@@ -148,13 +148,19 @@ void zoomIn(QPainter& painter) {
     painter.drawLine(10, 7, 10, 13);
 }
 
+void pencil(QPainter& painter) {
+    blankPage(painter);
+    use(painter, ink, amber);
+    polygon(painter, {{9, 18}, {10, 14}, {19, 5}, {22, 8}, {13, 17}});
+}
+
 } // namespace
 
 QIcon iconOf(Picture picture) {
     // In the order of Picture.
-    constexpr std::array drawings{blankPage,  crossedRecord, magnifier, diskette, undo,  door,
-                                  binoculars, first,         previous,  next,     last,  tree,
-                                  printer,    table,         cylinder,  zoomOut,  zoomIn};
+    constexpr std::array drawings{blankPage,  crossedRecord, magnifier, diskette, undo,   door,
+                                  binoculars, first,         previous,  next,     last,   tree,
+                                  printer,    table,         cylinder,  zoomOut,  zoomIn, pencil};
     constexpr int scale = 3;
     QPixmap pixmap(side * scale, side * scale);
     pixmap.fill(Qt::transparent);

@@ -22,6 +22,7 @@ enum class Picture {
     Cylinder,
     ZoomOut,
     ZoomIn,
+    Pencil,
 };
 
 QIcon iconOf(Picture picture);

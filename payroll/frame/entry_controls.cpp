@@ -1,0 +1,66 @@
+#include "payroll/frame/entry_controls.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
+
+namespace firm::payroll {
+
+void giveEntryLook(QWidget* box, double points) {
+    constexpr QColor lightYellow(255, 255, 214);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, lightYellow);
+    colours.setColor(QPalette::Text, Qt::black);
+    box->setPalette(colours);
+    box->setFont(chineseFont(points, QFont::Bold));
+}
+
+TextBox* entryBox(const QString& name, int width) {
+    return withEntryLook(new TextBox(nullptr, name, width));
+}
+
+TextBox* amountBox(const QString& name, int width) {
+    return entryBox(name, width)->alignedRight();
+}
+
+MonthBox* monthBox(const QString& name) {
+    return withEntryLook(new MonthBox(nullptr, name));
+}
+
+ComboBox* entryCombo(const QString& name, const QStringList& items, int width) {
+    ComboBox* box = withEntryLook(new ComboBox(nullptr, name, width));
+    box->setItems(items);
+    return box;
+}
+
+DisplayLabel* displayLabel(const QString& name, int width) {
+    DisplayLabel* box = withEntryLook(new DisplayLabel(nullptr, name, width));
+    box->setBackgroundRole(QPalette::Base);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QGroupBox* frame(const QString& name, QLayout* content, const QString& title) {
+    QGroupBox* box = group(title, content);
+    box->setObjectName(name);
+    box->setFont(chineseFont(12));
+    return box;
+}
+
+QRadioButton* optionButton(const QString& name, const QString& caption, Handler chosen) {
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(name);
+    onClick(option, std::move(chosen));
+    return option;
+}
+
+void clearOptions(const std::vector<QRadioButton*>& options) {
+    for (QRadioButton* option : options) {
+        // Qt does not let the last of an exclusive set go.
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(exclusive);
+    }
+}
+
+} // namespace firm::payroll

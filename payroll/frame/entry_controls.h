@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/application.h"
+#include "platform/ui/boxes.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+// The controls of the payroll windows. Each belongs to the window into whose layout it is put; widths count
+// digits.
+namespace firm::payroll {
+
+inline const QString emptyMonth = "____/__";
+
+// Bold on light yellow, as every box of this client is.
+void giveEntryLook(QWidget* box, double points = 12);
+
+template <class B>
+B* withEntryLook(B* box, double points = 12) {
+    giveEntryLook(box, points);
+    return box;
+}
+
+TextBox* entryBox(const QString& name, int width = 11);
+TextBox* amountBox(const QString& name, int width = 11);
+MonthBox* monthBox(const QString& name);
+ComboBox* entryCombo(const QString& name, const QStringList& items = {}, int width = 12);
+DisplayLabel* displayLabel(const QString& name, int width = 11);
+
+QGroupBox* frame(const QString& name, QLayout* content, const QString& title = {});
+
+// One of several settings. Those in the same frame exclude each other, and the arrow keys choose among them.
+QRadioButton* optionButton(const QString& name, const QString& caption, Handler chosen);
+// Leaves none of them selected; no handler runs.
+void clearOptions(const std::vector<QRadioButton*>& options);
+
+} // namespace firm::payroll
