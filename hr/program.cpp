@@ -1,5 +1,9 @@
 #include "hr/program.h"
 
+#include "hr/canteen/meal_analysis_window.h"
+#include "hr/canteen/meal_report_windows.h"
+#include "hr/canteen/meal_settings_windows.h"
+#include "hr/canteen/meal_summary_window.h"
 #include "hr/frame/code_table_windows.h"
 #include "hr/frame/employee_window.h"
 #include "hr/frame/working_times_window.h"
@@ -36,6 +40,13 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     // Attendance
 
     // Canteen
+    opens<Formfttime>("mjctime");
+    opens<Formkzset>("mkz");
+    opens<Formftfx>("mgcfx");
+    opens<Formftcount>("mjc");
+    opens<Formftrp>("mjcyrp");
+    opens<Formbmftc>("mftcount");
+    opens<Formbmftk>("mbmk");
 
     // Personnel affairs
     opens<Formlz>("ygd");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hr/frame/record_toolbar_editor.h"
+
+namespace firm::hr {
+
+// 就餐月末汇总: sums a month's meals, and lists and corrects the rows of the summary.
+class Formftcount : public RecordToolbarEditor {
+public:
+    explicit Formftcount(Client& hrClient);
+
+    void load() override { rows.openLazily(listQuery); }
+
+private:
+    Grid* summaryGrid(const GridColumns& figures);
+    Select typedMonthsRows() const;
+    void summarise();
+
+    void showRow() override;
+    void add() override;
+    void refresh() override;
+    void find() override;
+    void check() override;
+    void store() override;
+
+    TextBox* Textmonth = numberBox("Textmonth", 4)->inColour(red);
+    TextBox* Textzgid = textBox("Textzgid", 9)->inColour(red);
+    TextBox* Textzgname = textBox("Textzgname")->inColour(red);
+    NameBox* Textbmname = nameBox("Textbmname", "Textbmid", departments);
+    std::map<QString, TextBox*> figureBoxes_; // by column
+    ProgressBar* PBar1 = progressBar("PBar1");
+};
+
+} // namespace firm::hr

@@ -1,0 +1,28 @@
+#include "hr/frame/month_box.h"
+
+#include "platform/text/numbers.h"
+
+namespace firm::hr {
+namespace {
+
+Refusal wrongMonth(Box* box) {
+    return Refusal("错误的日期", box->widget());
+}
+
+} // namespace
+
+Month monthIn(Box* box, QDate today) {
+    const std::optional<int> number = parseWholeNumber(box->text());
+    if (!number)
+        throw wrongMonth(box);
+    return Month::meant(*number, today);
+}
+
+Month validMonthIn(Box* box, QDate today) {
+    const Month month = monthIn(box, today);
+    if (!month.isValid())
+        throw wrongMonth(box);
+    return month;
+}
+
+} // namespace firm::hr

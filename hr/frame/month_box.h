@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/text/dates.h"
+#include "platform/ui/boxes.h"
+
+namespace firm::hr {
+
+// The month meant by the number in the box, rounded half to even. Throws a Refusal if it holds no number.
+Month monthIn(Box* box, QDate today);
+// Also refuses a number outside 1 to 12.
+Month validMonthIn(Box* box, QDate today);
+
+} // namespace firm::hr

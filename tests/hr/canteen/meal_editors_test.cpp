@@ -1,0 +1,154 @@
+#include "hr/canteen/meal_settings_windows.h"
+#include "hr/canteen/meal_summary_window.h"
+#include "tests/support/hr_fixture.h"
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+namespace {
+
+const QString windowBoxes = "Text1 Text2 Text3 Text4 Text5 Text6 Textset";
+const QString employeeBoxes = "Textzgid Textzgname Textbmname Textbmid";
+const QString figureBoxes = "Textxgf Textxzf Textzgf Textzzf Textwgf Textwzf Textygf Textyzf";
+const QString tools = "新建 删除 刷新 保存";
+
+struct Summary : HrFixture {
+    Summary() {
+        insertRows(hr, "tbm", "bmid bmname", {{"01", "生产部"}, {"02", "财务部"}});
+        insertRows(hr, "tzg", "zgid zgname bmid",
+                   {{"0001", "张三", "01"}, {"0002", "李四", "02"}, {"0003", "王五", "09"}});
+        insertRows(hr, "ftcount", "zgid zgname bmid xgf xzf zgf zzf wgf wzf ygf yzf kmonth arrid",
+                   {{"0001", "张三", "01", 3, 6, 9, 12, 15, 18, 21, 24, "2003-5", "1"},
+                    {"0002", "李四", {}, 0, 0, {}, 3, 0, 0, 0, 0, "2003-5", "1"},
+                    {"0001", "张三", "01", 0, 0, 0, 0, 0, 0, 0, 0, "2002-12", "2"}});
+    }
+    QStringList stored() { return tableText(hr, "ftcount"); }
+};
+
+} // namespace
+
+class MealEditorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mealWindowsAreTypedIntoBoxesOrCells() {
+        HrFixture f;
+        insertRows(f.hr, "fttime", "fttid fttname stimeh stimem etimeh etimem settime",
+                   {{"1", "中餐", 11, 0, 13, 30, 600}});
+        const OpenWindow window = f.open<Formfttime>();
+        QCOMPARE(window.texts(windowBoxes), "1|中餐|11|0|13|30|600");
+
+        window.click("Cmdaction0");
+        QCOMPARE(window.texts(windowBoxes), "||||||");
+        window.type("Text1", "2\t晚餐\t17\t05\t七\t\t1080");
+        QCOMPARE(window.rows("DataGrid1")[1], "2|晚餐|17|05|七||1080");
+        expectSaveQuestion(Yes);
+        expectFailure("不是数字");
+        window.click("Cmdaction3");
+        QCOMPARE(window.focus(), "Text5");
+        window.keys("19");
+        QCOMPARE(window.enabled("Cmdaction3"), "");
+        window.click("Cmdaction4");
+        expectSaveQuestion(Yes);
+        window.click("Cmdaction3");
+        QCOMPARE(tableText(f.hr, "fttime").last(), "2|晚餐|17|5|19|∅|1080");
+
+        window.clickCell("DataGrid1", 0, 6);
+        window.keys("540");
+        QCOMPARE(window.texts(windowBoxes), "1|中餐|11|0|13|30|540");
+        window.type("Text2", "\b");
+        expectClosingQuestion(Yes);
+        window.click("Command1");
+        QCOMPARE(tableText(f.hr, "fttime").first(), "1||11|0|13|30|540");
+    }
+
+    void summaryRowsAreListedAndFound() {
+        Summary f;
+        const OpenWindow window = f.open<Formftcount>();
+        QCOMPARE(window.texts(employeeBoxes), "0001|张三|生产部|01");
+        QCOMPARE(window.texts(figureBoxes), "3|6|9|12|15|18|21|24");
+        window.click("查询");
+        expectNotice("月份不能为空");
+        window.click("刷新");
+        QCOMPARE(window.focus(), "Textmonth");
+        for (const char* month : {"0.5", "12.6", "五"}) {
+            window.type("Textmonth", month);
+            for (const char* button : {"刷新", "查询", "Command1"}) {
+                expectNotice("错误的日期");
+                window.click(button);
+            }
+        }
+        QCOMPARE(window.rows("DG1").size(), 3);
+
+        window.type("Textmonth", "05");
+        window.click("刷新");
+        QCOMPARE(window.rows("DG1").size(), 2);
+        window.click("next");
+        window.click("next");
+        QCOMPARE(window.currentRow("DG1"), -1);
+        QCOMPARE(window.texts(employeeBoxes + " Textzgf"), "0002|李四|||");
+
+        f.today = {2003, 1, 2};
+        window.type("Textmonth", "12");
+        window.type("Textzgid", "0001");
+        window.click("查询");
+        QCOMPARE(window.rows("DG1"), QStringList{"0001|张三|01|0|0|0|0|0|0|0|0|2002-12|2"});
+        expectDeleteQuestion(Yes);
+        window.click("删除");
+        QCOMPARE(f.stored().size(), 2);
+    }
+
+    void aSummaryRowIsAddedByHand() {
+        Summary f;
+        const OpenWindow window = f.open<Formftcount>();
+        window.click("新建");
+        QCOMPARE(window.enabled(tools), "保存");
+        QCOMPARE(window.texts(employeeBoxes + u' ' + figureBoxes), "||生产部|01||||||||");
+        window.type("Textzgid", "0003\n");
+        QCOMPARE(window.texts(employeeBoxes), "0003|王五||09");
+        window.type("Textzgid", "0002\n");
+        QCOMPARE(window.texts(employeeBoxes), "0002|李四|财务部|02");
+        window.type("Textxgf", "0\t1.5\t\t三");
+
+        const auto saveIsRefused = [&](const QString& message, const QString& box) {
+            expectSaveQuestion(Yes);
+            expectFailure(message);
+            window.click("保存");
+            QCOMPARE(window.focus(), box);
+            QCOMPARE(window.enabled(tools), "新建 删除 刷新");
+            QCOMPARE(f.stored().size(), 3);
+            window.click("修改");
+        };
+        saveIsRefused("有空值，请检察", "Textzgid");
+        window.type("Textmonth", "x");
+        saveIsRefused("错误的日期", "Textmonth");
+        window.keys("5");
+        saveIsRefused("中餐扣", "Textzzf");
+        window.keys("3");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored().last(), "0002|李四|02|0|1.5|∅|3|∅|∅|∅|∅|2003-5|∅");
+    }
+
+    void aCorrectionIsSavedOnClosing() {
+        Summary f;
+        const OpenWindow window = f.open<Formftcount>();
+        window.clickCell("DG1", 1);
+        window.click("新建");
+        expectCancelQuestion(Yes);
+        window.click("取消");
+        QCOMPARE(window.text("Textzgid"), "0002");
+
+        window.click("修改");
+        window.type("Textmonth", "5");
+        window.type("Textwzf", "6");
+        expectClosingQuestion(Yes);
+        window.click("退出");
+        QVERIFY(!isOpen("Formftcount"));
+        QCOMPARE(f.stored()[1], "0002|李四||0|0|∅|3|0|6|0|0|2003-5|1");
+    }
+};
+
+PELNOR_TEST_MAIN(MealEditorsTest)
+#include "meal_editors_test.moc"
