@@ -1,5 +1,11 @@
 #include "payroll/program.h"
 
+#include "payroll/frame/deductions_window.h"
+#include "payroll/frame/fixed_pay_window.h"
+#include "payroll/frame/post_pay_window.h"
+#include "payroll/frame/variable_pay_window.h"
+#include "payroll/settings/settings_window.h"
+
 namespace firm::payroll {
 
 template <class W, class... Arguments>
@@ -11,6 +17,11 @@ Program::Program(Client& client) : client_(client), menu_(client) {
     // The payroll sheet
 
     // Wage inputs and settings
+    opens<Form4>("Option4");
+    opens<Form5>("Option5");
+    opens<Form9>("Option6");
+    opens<Form11>("Option7");
+    opens<Form3>("Option2");
 
     menu_.show();
 }

@@ -1,0 +1,44 @@
+#include "payroll/frame/deductions_window.h"
+
+#include "payroll/frame/employee_lookup.h"
+
+#include <QScopedValueRollback>
+
+namespace firm::payroll {
+
+Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4", "vu5") {
+    entries.addLine({amount("Text3", "罚款", "bn"), amount("Text4", "保险", "prem"), amount("Text5", "借支", "subv"),
+                     amount("Text6", "代缴", "kop")});
+    entries.addLine({amount("Text7", "住宿", "hotel"), amount("Text8", "其他", "other"),
+                     amount("Text9", "异常工资", "kre"), amount("Text1", "餐费", "mrple")});
+
+    EmployeeLookup lookup{client.hr, Text10, Label14, emptying(entries.boxesAfter(Label14))};
+    lookup.trimsNumber = false;
+    Text10->changed.add(lookup);
+    Text10->enterPressed.add(lookup);
+
+    GridColumns listed = entries.gridColumns();
+    listed.pop_back(); // the meals show in their box only
+    layOut("应扣款项", listed);
+}
+
+void Form4::display() {
+    if (!keepingTheBoxes_)
+        ListEditor::display();
+}
+
+Record Form4::valuesToAdd() const {
+    Record record = values();
+    record["unit"] = codePart(Combo1->text());
+    return record;
+}
+
+// The list holds the new row alone, and none is current; the boxes stay as typed for the next employee.
+void Form4::afterAdding(const Select& newRow) {
+    const QScopedValueRollback keep(keepingTheBoxes_, true);
+    rows.open(newRow);
+    rows.moveNext();
+    moveFocusTo(Combo1);
+}
+
+} // namespace firm::payroll

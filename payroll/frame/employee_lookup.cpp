@@ -1,0 +1,31 @@
+#include "payroll/frame/employee_lookup.h"
+
+#include "platform/text/text.h"
+
+namespace firm::payroll {
+
+void EmployeeLookup::operator()() const {
+    constexpr int numberLength = 4;
+    const QString typed = number->text();
+    if (typed.size() != numberLength)
+        return;
+    // A failure ends here: a row display cut short would leave the boxes with halves of two rows.
+    guarded(number->widget(), [&] {
+        const std::optional<Row> employee =
+            hr.firstRow(Select("tzg").whereEquals("zgid", trimsNumber ? trimBlanks(typed) : typed));
+        if (!employee)
+            return notFound();
+        name->display((*employee)["zgname"]);
+        found(*employee);
+    });
+}
+
+void EmployeeLookup::reportUnknown(Box* numberBox) {
+    showNotice(numberBox->widget(), "  无此员工编号  ");
+}
+
+std::function<void(const Row&)> emptying(std::vector<Box*> boxes) {
+    return [boxes = std::move(boxes)](const Row&) { clearBoxes(boxes); };
+}
+
+} // namespace firm::payroll

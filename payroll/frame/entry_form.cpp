@@ -1,0 +1,81 @@
+#include "payroll/frame/entry_form.h"
+
+#include "platform/text/text.h"
+#include "platform/ui/layout.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace firm::payroll {
+namespace shown {
+
+Value asStored(const Value& value) {
+    return value;
+}
+
+Value trimmed(const Value& value) {
+    return trimBlanks(value.text());
+}
+
+Value nullAsZero(const Value& value) {
+    return value.number();
+}
+
+} // namespace shown
+
+Entry amount(const QString& name, const QString& caption, const QString& column, ShowRule show) {
+    return {amountBox(name), caption, column, saved::asLeadingNumber, show};
+}
+
+Entry trimmedText(Box* box, const QString& caption, const QString& column) {
+    return {box, caption, column, saved::trimmed, shown::trimmed};
+}
+
+void EntryForm::addLine(const std::vector<Entry>& line) {
+    lines_.push_back(line);
+    for (const Entry& entry : line)
+        fields_.bind({{entry.box, entry.column, entry.save}});
+}
+
+QLayout* EntryForm::layout() const {
+    std::vector<std::vector<Cell>> cells;
+    for (const std::vector<Entry>& line : lines_) {
+        cells.emplace_back();
+        for (const Entry& entry : line)
+            cells.back().push_back({entry.caption, entry.box->widget()});
+    }
+    return form(cells);
+}
+
+GridColumns EntryForm::gridColumns() const {
+    GridColumns columns;
+    for (const Entry& entry : std::views::join(lines_))
+        columns.push_back({entry.column, entry.caption});
+    return columns;
+}
+
+std::vector<Box*> EntryForm::boxesAfter(const Box* box) const {
+    const std::vector<Box*> all = boxes();
+    return {std::next(std::ranges::find(all, box)), all.end()};
+}
+
+void EntryForm::chain(const Box* leftOut) const {
+    std::vector<Box*> typed = boxes();
+    std::erase_if(typed, [&](Box* box) { return box == leftOut || box->widget()->focusPolicy() == Qt::NoFocus; });
+    chainByEnter(typed);
+}
+
+void EntryForm::display(const DataControl& rows) const {
+    if (!rows.hasRow())
+        return;
+    for (const Entry& entry : std::views::join(lines_))
+        entry.box->display(entry.show(rows[entry.column]));
+}
+
+void EntryForm::clear(const Box* kept) const {
+    std::vector<Box*> emptied = boxes();
+    std::erase(emptied, kept);
+    clearBoxes(emptied);
+}
+
+} // namespace firm::payroll

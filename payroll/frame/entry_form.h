@@ -1,0 +1,55 @@
+#pragma once
+
+#include "payroll/frame/entry_controls.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/grid.h"
+
+namespace firm::payroll {
+
+// What a box shows for a stored value.
+using ShowRule = Value (*)(const Value&);
+
+namespace shown {
+Value asStored(const Value& value);
+Value trimmed(const Value& value);
+Value nullAsZero(const Value& value);
+} // namespace shown
+
+// One column of a table with its box. The caption stands before the box and above the grid's column.
+struct Entry {
+    Box* box;
+    QString caption;
+    QString column;
+    SaveRule save = saved::trimmed;
+    ShowRule show = shown::asStored;
+};
+
+// An amount box that is read by its leading number.
+Entry amount(const QString& name, const QString& caption, const QString& column, ShowRule show = shown::asStored);
+// A text that is shown, like saved, without the blanks around it.
+Entry trimmedText(Box* box, const QString& caption, const QString& column);
+
+// The boxes for one row. Layout, Enter chain, grid columns, row display and saving all follow their order.
+class EntryForm {
+public:
+    void addLine(const std::vector<Entry>& line);
+
+    QLayout* layout() const;
+    GridColumns gridColumns() const;
+    std::vector<Box*> boxes() const { return fields_.boxes(); }
+    std::vector<Box*> boxesAfter(const Box* box) const;
+    // Enter leads through the boxes that can be typed into, but for this one.
+    void chain(const Box* leftOut = nullptr) const;
+
+    // Without a current row the boxes keep what they show.
+    void display(const DataControl& rows) const;
+    void clear(const Box* kept = nullptr) const;
+    // Throws a Refusal that names the box concerned.
+    Record read(const Columns& columns) const { return fields_.read(columns); }
+
+private:
+    std::vector<std::vector<Entry>> lines_;
+    Fields fields_;
+};
+
+} // namespace firm::payroll

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "payroll/frame/entry_form.h"
+#include "payroll/frame/payroll_list_toolbar.h"
+
+namespace firm::payroll {
+
+// The keys add, del and ed on one table, whose current row a grid and the boxes share. The wage-input windows and
+// the tabs of the settings are list editors; they differ in what they show after a key.
+class ListEditor {
+public:
+    virtual ~ListEditor() = default;
+
+protected:
+    struct Table {
+        QString name;
+        QStringList key;          // add refuses a second row with the same values in these columns
+        QString duplicateMessage; // and says this
+    };
+
+    ListEditor(QWidget* owner, Database& database, Table edited);
+
+    // The three keys, followed by these.
+    PayrollListToolbar::Buttons keys(const PayrollListToolbar::Buttons& more);
+
+    virtual void display() { entries.display(rows); }
+    virtual Record values() const { return entries.read(columns()); }
+    virtual Record valuesToAdd() const { return values(); }
+
+    virtual void add();
+    virtual void edit();
+
+    virtual void afterAdding(const Select& newRow) = 0;
+    virtual void afterRefusing() { listAll(); }
+    virtual void afterDeletingTheLast() { entries.clear(); }
+    virtual void afterEditing() {}
+
+    void listAll(const QStringList& order = {});
+    // What most editors do once the list is read again after an add: empty the boxes, step on, take the focus.
+    void startNextEntry(Box* first, const Box* kept = nullptr);
+    const Columns& columns() const { return database_.columnsOf(table.name); }
+
+    Table table;
+    DataControl rows;
+    EntryForm entries;
+
+private:
+    void remove();
+
+    QWidget* owner_;
+    Database& database_;
+};
+
+} // namespace firm::payroll

@@ -1,0 +1,269 @@
+#include "payroll/frame/deductions_window.h"
+#include "payroll/frame/fixed_pay_window.h"
+#include "payroll/frame/post_pay_window.h"
+#include "payroll/frame/variable_pay_window.h"
+#include "tests/support/payroll_fixture.h"
+
+using namespace firm;
+using namespace firm::payroll;
+using namespace firm::test;
+
+namespace {
+
+const QString duplicate = "己有相同了资料,清重新确定....   ";
+const QString monthlyKey = "MaskEdBox1 Combo1 Text10 Label14";
+const QString variablePayBoxes = monthlyKey + " Text3 Text4 Text5 Text6";
+const QString deductionBoxes = variablePayBoxes + " Text7 Text8 Text9 Text1";
+const QString fixedPayBoxes = "Combo1 Text2 Label4 Text3 Text1 Text4 Text5 Text6";
+const QString postPayBoxes = "Text1 Label3 Text2";
+
+struct VariablePay : SmallFirm {
+    VariablePay() {
+        insertRows(payroll, "vu6", "yearmon unit num name mkr1",
+                   {{"2003/06", "01", "0001", "张三", 150},
+                    {"2003/05", "02", "0003", "王五", 12.5},
+                    {"2003/05", "01", "0002", "李四", {}}});
+    }
+};
+
+QString numbersIn(const OpenWindow& window) {
+    QStringList numbers;
+    for (const QString& row : window.rows("DataGrid1"))
+        numbers << row.section(u'|', 2, 2);
+    return numbers.join(u' ');
+}
+
+void expectDepartment(const QString& month, const QString& department) {
+    expectModal("Form10", [=](const OpenWindow& dialog) {
+        dialog.type("MaskEdBox1", month);
+        dialog.type("Combo1", department);
+        dialog.click("exi");
+    });
+}
+
+} // namespace
+
+class WageInputsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void variablePayIsAddedByKeyboard() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        QCOMPARE(window.captions("DataGrid1"), "年月|单位|工号|姓名|辅助|绩效|件资|奖励");
+        QCOMPARE(numbersIn(window), "0002 0003 0001");
+        QCOMPARE(window.texts(variablePayBoxes), "2003/05|01|0002|李四||||");
+        QCOMPARE(window.focus(), "MaskEdBox1");
+
+        window.clickCell("DataGrid1", 1);
+        window.type("MaskEdBox1", "200307\n01 生产部\n0001");
+        QCOMPARE(window.texts("Label14 Text3"), "王五|12.5"); // this window looks up on Enter only
+        window.keys("\n");
+        QCOMPARE(window.texts("Label14 Text3"), "张三|");
+        window.keys("1 000\n1,000\n12.5元\nabc\n");
+        QCOMPARE(window.focus(), "Text6");
+        window.click("add");
+        QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/07|01|0001|张三|1000|1|12.5|0");
+        QCOMPARE(numbersIn(window), "0001 0003 0002 0001");
+        QCOMPARE(window.texts(variablePayBoxes), "2003/05|02|0003|王五|12.5|||");
+        QCOMPARE(window.focus(), "Combo1");
+
+        expectNotice(duplicate);
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu6")), 4);
+        QCOMPARE(window.texts(monthlyKey), "2003/06|01|0001|张三");
+
+        expectUnknownEmployee();
+        window.type("Text10", "9999\n");
+        QCOMPARE(window.texts("Label14 Text3") + window.focus(), "张三|150Text3");
+        window.type("Text10", "99999\n");
+    }
+
+    void theOnlyRowLeavesItsMonthOnShow() {
+        SmallFirm f;
+        const OpenWindow window = f.open<Form5>();
+        window.click("ed");
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        window.type("MaskEdBox1", "20030\n1");
+        window.click("add");
+        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/0_|1|||0|0|0|0"});
+        QCOMPARE(window.texts(variablePayBoxes), "2003/0_|||||||");
+    }
+
+    void changingAndDeleting() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        window.type("Text4", "80");
+        window.click("ed");
+        QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/05|01|0002|李四|0|80|0|0");
+        QCOMPARE(window.texts("Text3 Text4") + window.focus(), "|80Text4");
+
+        expectDeletionQuestion(No);
+        window.click("del");
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        QCOMPARE(window.text("Text10"), "0003");
+        window.clickCell("DataGrid1", 1);
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        QCOMPARE(window.texts(variablePayBoxes), "____/__|||||||");
+        QCOMPARE(tableText(f.payroll, "vu6", "num"), {"0003"});
+    }
+
+    void aFailedSaveKeepsTheBoxes() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        window.type("MaskEdBox1", "200308\n\n\n1e999\n7");
+        expectNotice("辅助：数值太大");
+        window.click("add");
+        QCOMPARE(window.focus(), "Text3");
+        window.keys("5");
+        refuseWrites(f.payroll, "vu6");
+        for (const char* key : {"add", "ed"}) {
+            expectFailure("数据库操作失败");
+            window.click(key);
+            QCOMPARE(window.texts(variablePayBoxes), "2003/08|01|0002|李四|5|7||");
+            QCOMPARE(numbersIn(window), "0002 0003 0001");
+        }
+    }
+
+    void searching() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        const struct {
+            QString field, comparison, value, found;
+        } cases[]{{"工号", ">", "0001", "0003 0002"}, {"", "", " ", "0001 0003 0002"},
+                  {"姓名", "=", "' or 1=1 --", ""},   {"单位", " < ", "02", "0001 0002"},
+                  {"姓名", ">", "", "0001 0003 0002"}, {"年月", "=", "2003/06  ", "0001"}};
+        for (const auto& [field, comparison, value, found] : cases) {
+            expectCondition(field, comparison, value);
+            window.click("ser");
+            QCOMPARE(numbersIn(window), found);
+        }
+        window.click("al");
+        QCOMPARE(numbersIn(window), "0001 0003 0002");
+
+        // Left by its frame, the dialog leaves the condition before in force.
+        expectModal("Form6", [](const OpenWindow& dialog) {
+            dialog.type("Combo1", "num");
+            expectNotice("请从列表中选择项目。");
+            dialog.click("exi");
+            dialog.keys("工号\t<>");
+            expectNotice("请从列表中选择条件。");
+            dialog.click("exi");
+            QCOMPARE(dialog.focus(), "Combo2");
+        });
+        window.click("ser");
+        QCOMPARE(numbersIn(window), "0001");
+    }
+
+    void aDepartmentGetsItsRowsOnce() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        expectDepartment("200305", " 01 生产部");
+        window.click("cre");
+        QCOMPARE(numbersIn(window), "0002 0001");
+        QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/05|01|0001|张三|∅|∅|∅|∅");
+
+        insertRows(f.hr, "tzg", "zgid bmid", {{"0009", "01"}});
+        expectDepartment("200305", "01");
+        window.click("cre");
+        QCOMPARE(numbersIn(window), "0002 0001 0009");
+
+        window.click("al");
+        insertRows(f.hr, "tzg", "zgid bmid", {{"0010", "01"}});
+        expectModal("Form10", [](const OpenWindow& dialog) {
+            QCOMPARE(dialog.control<QComboBox>("Combo1")->itemText(1), "02 财务部");
+            expectNotice(" 日期尚未输入 , 请重新确认......  ");
+            dialog.click("exi");
+            QCOMPARE(dialog.focus(), "MaskEdBox1");
+        });
+        window.click("cre");
+        QCOMPARE(numbersIn(window), "0001 0003 0002 0001 0009");
+    }
+
+    void deductionsKeepTheBoxesAfterAnAdd() {
+        SmallFirm f;
+        insertRows(f.payroll, "vu5", "yearmon unit num name bn mrple", {{"2003/05", "01", "0002", "旧名", 9, 60}});
+        const OpenWindow window = f.open<Form4>();
+        QCOMPARE(window.captions("DataGrid1"), "年月|单位|工号|姓名|罚款|保险|借支|代缴|住宿|其他|异常工资");
+        QCOMPARE(window.texts(deductionBoxes), "2003/05|01|0002|旧名|9|||||||60");
+
+        expectUnknownEmployee();
+        expectUnknownEmployee();
+        window.type("Text10", "9999\n");
+        window.type("Combo1", "01 生产部\n0001");
+        QCOMPARE(window.texts("Label14 Text3 Text1"), "张三||");
+        window.keys("\n1\n2\n3\n4\n5\n\n-7\n8\n");
+        window.click("add");
+        const QString added = "2003/05|01|0001|张三|1|2|3|4|5|0|-7|8";
+        QCOMPARE(window.texts(deductionBoxes), "2003/05|01 生产部|0001|张三|1|2|3|4|5||-7|8");
+        QCOMPARE(numbersIn(window) + window.focus(), "0001Combo1");
+        QCOMPARE(window.currentRow("DataGrid1"), -1);
+
+        window.type("Text3", "99");
+        window.click("ed");
+        expectNotice(duplicate);
+        window.click("add");
+        QCOMPARE(tableText(f.payroll, "vu5").mid(1), {added});
+        QCOMPARE(window.texts(deductionBoxes), "2003/05|01|0002|旧名|9|||||||60");
+
+        window.type("Combo1", "02");
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu5")), 3);
+    }
+
+    void fixedPayStoresTheDepartmentByName() {
+        SmallFirm f;
+        insertRows(f.payroll, "vufast", "unit num name cour post",
+                   {{"撤销部", "0001", "张三", 900, 50}, {"生产部", "0002", "李四", 800, 40}});
+        const OpenWindow window = f.open<Form9>();
+        QCOMPARE(window.texts(fixedPayBoxes), " 撤销部|0001|张三|900|50|||");
+        window.click("ed");
+        QCOMPARE(tableText(f.payroll, "vufast").first(), "撤销部|0001|张三|900|50|0|0|0");
+
+        expectUnknownEmployee();
+        window.type("Text2", "9999");
+        QCOMPARE(window.texts("Label4 Text3"), "|900");
+        window.type("Combo1", "02 财务部\n0003");
+        QCOMPARE(window.texts("Label4 Text3 Text1"), "王五||50");
+        window.keys("\n1\n2\n3\n4\n5\n");
+        window.click("add");
+        QCOMPARE(tableText(f.payroll, "vufast").last(), "财务部|0003|王五|1|2|3|4|5");
+        QCOMPARE(window.texts(fixedPayBoxes) + window.focus(), "01 生产部|0002|李四|800|40|||Text2");
+
+        window.type("Combo1", "02 财务部");
+        expectNotice(duplicate);
+        window.click("add");
+
+        expectCondition("单位", "=", "财务部");
+        window.click("ser");
+        expectCondition("年月", "=", "2003/05");
+        expectFailure("不能按“年月”寻找");
+        window.click("ser");
+        QCOMPARE(window.rows("DataGrid1"), {"财务部|0003|王五|1|2|3|4|5"});
+    }
+
+    void postPayShowsTheRowEvenOfSomeoneGone() {
+        SmallFirm f;
+        insertRows(f.payroll, "vupost", "num name post", {{"9999", "离职者", 3}});
+        expectUnknownEmployee();
+        const OpenWindow window = f.open<Form11>();
+        QCOMPARE(window.texts(postPayBoxes), "9999|离职者|3");
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        window.type("Text1", "0001\n12.5\n");
+        window.click("add");
+        QCOMPARE(window.rows("DataGrid1"), {"0001|张三|12.5"});
+        QCOMPARE(window.texts(postPayBoxes) + window.focus(), "||Text1");
+
+        window.keys("0001\n4");
+        expectNotice(duplicate);
+        window.click("add");
+        QCOMPARE(window.texts(postPayBoxes), "0001|张三|12.5");
+    }
+};
+
+PELNOR_TEST_MAIN(WageInputsTest)
+#include "wage_inputs_test.moc"
