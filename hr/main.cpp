@@ -1,16 +1,7 @@
 #include "hr/program.h"
-#include "platform/ui/application.h"
-
-#include <QApplication>
+#include "platform/ui/client_main.h"
 
 int main(int argc, char** argv) {
     using namespace firm;
-    QApplication application(argc, argv);
-    prepareApplication(hr::messages);
-    Settings settings;
-    if (!guarded(nullptr, [&] { settings = Settings::load(); }))
-        return 1;
-    hr::Client client(settings);
-    hr::Program program(client);
-    return QApplication::exec();
+    return runClient<hr::Client, hr::Program>(argc, argv, hr::messages);
 }

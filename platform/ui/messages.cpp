@@ -1,5 +1,6 @@
 #include "platform/ui/messages.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace firm {
@@ -51,7 +52,9 @@ bool guarded(QWidget* source, const Handler& handler) {
 void moveFocusTo(QWidget* control) {
     control->setFocus(Qt::TabFocusReason);
     // Right after a message the window is not active again yet, and Qt would select nothing.
-    if (auto* box = qobject_cast<QLineEdit*>(control); box && box->inputMask().isEmpty())
+    const auto* combo = qobject_cast<QComboBox*>(control);
+    QLineEdit* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+    if (box && box->inputMask().isEmpty())
         box->selectAll();
 }
 

@@ -11,7 +11,7 @@ class MainMenuTest : public QObject {
 private slots:
     void arrowsMoveAndEnterOrSpaceOpens() {
         SmallFirm f;
-        const Program program(f.client);
+        Program program(f.client);
         const OpenWindow menu("Form1");
         QCOMPARE(menu.title(), "岚禾制造中国有限公司----薪资系统");
         for (const char* name : {"Form4", "Form5", "Form9", "Form11", "Form3"}) {
@@ -32,7 +32,7 @@ private slots:
     void aWindowThatCannotLoadLeavesTheMenuUsable() {
         PayrollFixture f;
         f.payroll.execute("drop table vupost");
-        const Program program(f.client);
+        Program program(f.client);
         const OpenWindow menu("Form1");
         expectFailure("vupost");
         menu.click("Option7");

@@ -31,6 +31,19 @@ private:
     std::unique_ptr<QWidget> window_;
 };
 
+// Two departments and three employees.
+struct SmallFirm : PayrollFixture {
+    SmallFirm() {
+        insertRows(hr, "tbm", "bmid bmname", {{"02", "财务部"}, {"01", "生产部"}});
+        insertRows(hr, "tzg", "zgid zgname bmid",
+                   {{"0001", "张三", "01"}, {"0002", "李四", "01"}, {"0003", "王五", "02"}});
+    }
+};
+
+inline void expectUnknownEmployee() {
+    expectNotice("  无此员工编号  ");
+}
+
 inline void expectDeletionQuestion(QMessageBox::StandardButton answer) {
     expectQuestion("确定是否删除", "\uE718删除\uE19D", answer);
 }

@@ -133,8 +133,8 @@ private slots:
         const OpenWindow window = f.open<Form5>();
         const struct {
             QString field, comparison, value, found;
-        } cases[]{{"工号", ">", "0001", "0003 0002"}, {"", "", " ", "0001 0003 0002"},
-                  {"姓名", "=", "' or 1=1 --", ""},   {"单位", " < ", "02", "0001 0002"},
+        } cases[]{{"工号", ">", "0001", "0003 0002"},  {"", "", " ", "0001 0003 0002"},
+                  {"姓名", "=", "' or 1=1 --", ""},    {"单位", " < ", "02", "0001 0002"},
                   {"姓名", ">", "", "0001 0003 0002"}, {"年月", "=", "2003/06  ", "0001"}};
         for (const auto& [field, comparison, value, found] : cases) {
             expectCondition(field, comparison, value);
@@ -250,6 +250,14 @@ private slots:
         insertRows(f.payroll, "vupost", "num name post", {{"9999", "离职者", 3}});
         expectUnknownEmployee();
         const OpenWindow window = f.open<Form11>();
+        window.type("Text1", "");
+        expectUnknownEmployee();
+        window.click("add");
+        QCOMPARE(window.currentRow("DataGrid1"), 1);
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        expectUnknownEmployee();
+        window.clickCell("DataGrid1", 0);
         QCOMPARE(window.texts(postPayBoxes), "9999|离职者|3");
         expectDeletionQuestion(Yes);
         window.click("del");
