@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string_view>
 
 // File operations that throw a Failure naming the file.
 namespace firm {
@@ -12,7 +14,11 @@ void createPrivateFile(const QString& path);
 
 QByteArray readFile(const QString& path);
 
+// For files of any length: only one block is held at a time.
+void readFileInBlocks(const QString& path, const std::function<void(std::string_view block)>& visit);
+
 // Creates the folder if need be. An earlier file of that name stays whole unless the new one is complete.
 void writeFile(const QString& path, const QByteArray& content);
+void copyFile(const QString& source, const QString& path);
 
 } // namespace firm

@@ -1,0 +1,70 @@
+#include "hr/attendance/clock_line_rules.h"
+
+#include "platform/text/dates.h"
+
+#include <algorithm>
+#include <array>
+
+namespace firm::hr {
+namespace {
+
+constexpr size_t dateWidth = 10;
+
+// As much of the field as the line holds.
+std::string_view field(std::string_view line, size_t column, size_t width) {
+    return line.substr(std::min(column - 1, line.size()), width);
+}
+
+// The digits that the field starts with, blanks ignored.
+std::optional<int> numberIn(std::string_view text) {
+    std::optional<int> number;
+    for (const char character : text) {
+        if (character >= '0' && character <= '9')
+            number = 10 * number.value_or(0) + (character - '0');
+        else if (character != ' ')
+            break;
+    }
+    return number;
+}
+
+std::optional<QDate> dateIn(std::string_view text) {
+    std::array<QChar, dateWidth> characters;
+    std::ranges::transform(text, characters.begin(), QChar::fromLatin1);
+    return parseDate(QStringView(characters.data(), qsizetype(text.size())));
+}
+
+} // namespace
+
+std::optional<ClockPunchLine> ClockPunchLine::parse(std::string_view line) {
+    const std::optional<QDate> date = dateIn(field(line, 22, dateWidth));
+    const std::optional<int> hour = numberIn(field(line, 33, 2));
+    const std::optional<int> minute = numberIn(field(line, 36, 2));
+    if (!date || !hour || !minute || *hour > 23 || *minute > 59)
+        return std::nullopt;
+    return ClockPunchLine{.clock = numberIn(field(line, 3, 1)).value_or(0),
+                          .card = field(line, 9, 10),
+                          .date = *date,
+                          .monthDay = field(line, 27, 5),
+                          .hour = *hour,
+                          .minute = *minute};
+}
+
+void ClockLineSplitter::feed(std::string_view bytes) {
+    for (;;) {
+        const auto end = std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
+        const auto length = size_t(end - bytes.begin());
+        line_ += bytes.substr(0, std::min(length, ClockPunchLine::width - line_.size()));
+        if (end == bytes.end())
+            return;
+        endLine();
+        bytes.remove_prefix(length + 1);
+    }
+}
+
+void ClockLineSplitter::endLine() {
+    if (!line_.empty())
+        visit_(line_);
+    line_.clear();
+}
+
+} // namespace firm::hr

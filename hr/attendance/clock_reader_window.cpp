@@ -1,0 +1,30 @@
+#include "hr/attendance/clock_reader_window.h"
+
+#include "platform/ui/application.h"
+
+namespace firm::hr {
+
+void ClockReaderWindow::read(const ClockSource& source, int lineCount) {
+    Progress1->setRange(1, std::max(lineCount, 1));
+    Progress1->setValue(1);
+    {
+        std::optional<BusyCursor> hourglass;
+        int taken = 1;
+        readClock(database, source, client.today(), Progress1->maximum(), [&](int done, int total) {
+            if (!hourglass)
+                hourglass.emplace();
+            Progress1->report(taken = done, total);
+        });
+        // Skipped lines leave the bar short of its end, where the last report may not have been shown.
+        Progress1->setValue(taken);
+    }
+    notify("数据读取完毕");
+}
+
+Fmkqread::Fmkqread(Client& hrClient) : ClockReaderWindow(hrClient, "Fmkqread", "考勤数据读取") {
+    setContent({row({"读取进程", Progress1}),
+                row({stretch, button("Command1", "读取记录", [this] { read(clock_, lineCount_); }),
+                     button("Command3", "删除重复刷卡"), closeButton("Command2", "退出"), stretch})});
+}
+
+} // namespace firm::hr

@@ -1,0 +1,63 @@
+#include "hr/attendance/daily_rules.h"
+
+#include "platform/text/numbers.h"
+
+#include <algorithm>
+
+namespace firm::hr {
+namespace {
+
+constexpr int hour = 60;
+constexpr int noon = 12 * hour;
+
+struct NightShift {
+    QString code;
+    int startsFrom;
+    int endsBefore;
+};
+
+struct ShiftClassRule {
+    QString shiftClass;
+    QString dayCode;
+    std::optional<NightShift> night;
+    std::optional<QString> afternoonCode; // for several punches, the first at noon or later
+};
+
+const std::vector<ShiftClassRule> shiftClassRules{
+    {"01", "A01"},
+    {"02", "B01", NightShift{"B02", noon, 6 * hour}},
+    {"03", "C01", NightShift{"C03", 22 * hour, 8 * hour}, "C02"},
+    {"04", "D01", NightShift{"D02", noon, 9 * hour}},
+};
+
+int minutesToEnd(TimeSpan span) {
+    return span.end + (span.runsPastMidnight() ? 24 * hour : 0);
+}
+
+} // namespace
+
+Shift shiftOfDay(QStringView shiftClass, TimeSpan punches, std::optional<int> firstPunchNextDay) {
+    const auto rule = std::ranges::find(shiftClassRules, shiftClass, &ShiftClassRule::shiftClass);
+    if (rule == shiftClassRules.end())
+        return {};
+    if (punches.start != punches.end)
+        return {rule->afternoonCode && punches.start >= noon ? *rule->afternoonCode : rule->dayCode, punches};
+    if (!rule->night || punches.start < rule->night->startsFrom)
+        return {rule->dayCode, punches};
+    if (firstPunchNextDay && *firstPunchNextDay < rule->night->endsBefore)
+        punches.end = *firstPunchNextDay;
+    return {rule->night->code, punches};
+}
+
+double overtimeCredit(std::optional<TimeSpan> punched, std::optional<TimeSpan> entered, double enteredHours) {
+    if (!punched || !entered)
+        return 0;
+    if (punched->start <= entered->start && punched->end >= entered->end &&
+        (punched->runsPastMidnight() || !entered->runsPastMidnight()))
+        return enteredHours;
+    const double overlap = double(std::min(minutesToEnd(*punched), minutesToEnd(*entered))) -
+                           std::max(punched->start, entered->start);
+    return std::max(0.0, std::min(roundHalfEven(overlap / hour, 2), enteredHours));
+}
+
+} // namespace firm::hr

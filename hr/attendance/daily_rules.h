@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// How a day's punches become a shift. All times are minutes of the day.
+namespace firm::hr {
+
+inline bool isWeekday(int dayOfWeek) {
+    return dayOfWeek <= Qt::Friday;
+}
+
+// An end below the start lies on the next day.
+struct TimeSpan {
+    int start = 0;
+    int end = 0;
+
+    bool runsPastMidnight() const { return end < start; }
+    bool operator==(const TimeSpan&) const = default;
+};
+
+struct Shift {
+    std::optional<QString> code;
+    TimeSpan punched;
+
+    bool lacksPunch() const { return punched.start == punched.end; }
+};
+
+// `punches` runs from the day's first punch to its last. A lone punch late enough in the day begins a night shift,
+// which the next day's first punch ends if it comes early enough. A class without a rule gives no code, 0 and 0.
+Shift shiftOfDay(QStringView shiftClass, TimeSpan punches, std::optional<int> firstPunchNextDay);
+
+// The hours to credit for entered overtime: all of them if the punches cover it, else the overlap.
+double overtimeCredit(std::optional<TimeSpan> punched, std::optional<TimeSpan> entered, double enteredHours);
+
+} // namespace firm::hr
