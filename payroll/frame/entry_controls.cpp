@@ -6,7 +6,7 @@
 namespace firm::payroll {
 
 void giveEntryLook(QWidget* box, double points) {
-    constexpr QColor lightYellow(255, 255, 214);
+    constexpr QColor lightYellow(255, 255, 128);
     QPalette colours = box->palette();
     colours.setColor(QPalette::Base, lightYellow);
     colours.setColor(QPalette::Text, Qt::black);
@@ -37,6 +37,25 @@ DisplayLabel* displayLabel(const QString& name, int width) {
     box->setBackgroundRole(QPalette::Base);
     box->setAutoFillBackground(true);
     return box;
+}
+
+TextBox* titleBox(const QString& title, double points) {
+    auto* box = new TextBox(nullptr, "Text1", 2 * int(title.size()));
+    box->setText(title);
+    box->setFont(chineseFont(points));
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QWidget* hiddenInPlace(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    control->hide();
+    return control;
 }
 
 QGroupBox* frame(const QString& name, QLayout* content, const QString& title) {

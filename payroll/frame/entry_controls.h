@@ -26,6 +26,11 @@ TextBox* amountBox(const QString& name, int width = 11);
 MonthBox* monthBox(const QString& name);
 ComboBox* entryCombo(const QString& name, const QStringList& items = {}, int width = 12);
 DisplayLabel* displayLabel(const QString& name, int width = 11);
+// Text1, a locked box without a border that only shows the window's title.
+TextBox* titleBox(const QString& title, double points);
+
+// Hides the control but keeps its room, so that nothing moves under the mouse when it appears.
+QWidget* hiddenInPlace(QWidget* control);
 
 QGroupBox* frame(const QString& name, QLayout* content, const QString& title = {});
 

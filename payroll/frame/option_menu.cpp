@@ -33,13 +33,7 @@ void OptionMenu::clear() {
 }
 
 QLayout* OptionMenu::page(const QString& title, double titlePoints) {
-    auto* heading = new TextBox(nullptr, "Text1", 2 * int(title.size()));
-    heading->setText(title);
-    heading->setFont(chineseFont(titlePoints));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setReadOnly(true);
-    heading->setFrame(false);
-    heading->setFocusPolicy(Qt::NoFocus);
+    TextBox* heading = titleBox(title, titlePoints);
     QPalette colours = heading->palette();
     colours.setColor(QPalette::Base, Qt::transparent);
     heading->setPalette(colours);

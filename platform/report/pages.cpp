@@ -15,7 +15,8 @@ constexpr double labelPoints = 9; // heading, footing and page number
 constexpr double labelHeight = 18;
 constexpr double cutGap = 8; // above and below the line to cut along
 constexpr QColor captionShade(232, 232, 232);
-constexpr QColor totalShade(242, 242, 242);
+constexpr QColor totalShade(232, 232, 232);
+constexpr QColor evenLineShade(245, 245, 245);
 
 double sumOfWidths(const ReportColumns& columns) {
     double sum = 0;
@@ -76,8 +77,11 @@ void Pages::paginate() {
         if (height > room)
             throw Failure("报表 " + report_.name() + " 的一行比一页还高，请在模板中改用较小的字或较大的纸");
         if (used + height > room || report_.startsPage(row)) {
-            firstRows_.push_back(row);
-            used = 0;
+            // A total does not stand alone on its page: it takes the last row along.
+            const bool alone = report_.isTotal(row) && !report_.startsPage(row) && row - 1 > firstRows_.back();
+            const bool along = alone && rowHeight(row - 1) + height <= room;
+            firstRows_.push_back(along ? row - 1 : row);
+            used = along ? rowHeight(row - 1) : 0;
         }
         used += height;
     }
@@ -151,6 +155,7 @@ double Pages::paintCaptions(QPainter& painter, double top) {
     heavyRules_.addRect(band(top, captionsHeight()));
     for (const Cells& line : lines_) {
         paintCaptions(painter, line, top, captionsHeight(line));
+        addRule(heavyRules_, {line.front().left, top}, {body_.right(), top});
         top += captionsHeight(line);
     }
     return top;
@@ -183,7 +188,12 @@ double Pages::paintRow(QPainter& painter, double top, int row) {
         heavyRules_.addRect(whole);
     paintValues(painter, tallCells_, top, whole.height(), row);
     for (size_t line = 0; line < lines_.size(); ++line) {
-        paintValues(painter, lines_[line], top, heights[line], row);
+        const Cells& cells = lines_[line];
+        // The shade tells which of the lines of captions a figure stands under.
+        if (line % 2 == 1 && !report_.isTotal(row))
+            painter.fillRect(cells.front().box(top, heights[line]) | cells.back().box(top, heights[line]),
+                             evenLineShade);
+        paintValues(painter, cells, top, heights[line], row);
         top += heights[line];
     }
     return top;

@@ -70,7 +70,10 @@ bool Report::startsPage(int row) const {
 QString Report::filledIn(const QString& text, int row) const {
     return withNamesReplaced(text, [&](const QString& name) {
         const auto field = fields_.find(name);
-        return field == fields_.end() ? cell(row, name) : field->second.text();
+        if (field == fields_.end())
+            return cell(row, name);
+        const QString own = row < rowCount() && rows_.front().columns().has(name) ? cell(row, name) : QString();
+        return own.isEmpty() ? field->second.text() : own;
     });
 }
 

@@ -22,7 +22,8 @@ public:
     QString cell(int row, const QString& column) const;
     bool isTotal(int row) const;
     bool startsPage(int row) const;
-    // The text with each {name} replaced. A row that does not exist gives empty texts.
+    // The text with each {name} replaced; a field of a column's name stands in where that column is empty. A row
+    // that does not exist gives empty texts.
     QString filledIn(const QString& text, int row) const;
 
 private:

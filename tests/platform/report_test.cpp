@@ -97,6 +97,18 @@ private slots:
         }
     }
 
+    void aTotalNeverStandsAloneOnItsPage() {
+        Fixture f;
+        f.addEmployees(120);
+        const int fullPage = int(f.printedPages(list).first().count("员工"));
+        f.hr.remove(Select("pay").where("base>?", {1000 + fullPage}));
+        f.add({{"2003/05", "生产部", "合计", 1, {}}});
+        const QStringList pages = f.printedPages(list);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].count("员工"), fullPage - 1);
+        QCOMPARE(pages[1].count("员工"), 1);
+    }
+
     void nothingIsClipped() {
         Fixture f;
         const QString name = "欧阳买买提艾力阿不都热合曼江吐尔逊娜依古丽巴哈尔";
