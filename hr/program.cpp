@@ -1,5 +1,6 @@
 #include "hr/program.h"
 
+#include "hr/canteen/canteen_reader_window.h"
 #include "hr/canteen/meal_analysis_window.h"
 #include "hr/canteen/meal_report_windows.h"
 #include "hr/canteen/meal_settings_windows.h"
@@ -42,6 +43,7 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     // Canteen
     opens<Formfttime>("mjctime");
     opens<Formkzset>("mkz");
+    opens<Formftkq>("cdateread");
     opens<Formftfx>("mgcfx");
     opens<Formftcount>("mjc");
     opens<Formftrp>("mjcyrp");

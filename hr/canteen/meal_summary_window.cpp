@@ -13,7 +13,7 @@ Formftcount::Formftcount(Client& hrClient)
     fields.bind({{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmname, "bmid"}});
     std::vector<Cell> figureCells;
     for (const auto& [column, caption] : figures) {
-        TextBox* box = figureBoxes_[column] = numberBox("Text" + column);
+        TextBox* box = figureBoxes_[column] = numberBox("Text" + column, 14);
         fields.bind({{box, column}});
         figureCells.push_back({caption, box});
     }
@@ -33,6 +33,7 @@ Formftcount::Formftcount(Client& hrClient)
         captioned("就餐月汇总表", summaryGrid(figures)),
         row({"处理进度", PBar1}),
     });
+    resize(840, 600);
 }
 
 Grid* Formftcount::summaryGrid(const GridColumns& figures) {
@@ -60,6 +61,7 @@ void Formftcount::summarise() {
     const BusyCursor busy;
     if (const std::optional<Select> lastRow = summariseMeals(database, month, PBar1->reporter()))
         rows.open(*lastRow);
+    PBar1->setRange(1, PBar1->maximum() + 1); // this bar counts from 1, and so rests one step short of its end
 }
 
 // A new row starts out in the department of the row before.

@@ -24,7 +24,7 @@ private:
     void store() override;
 
     TextBox* Textmonth = numberBox("Textmonth", 4)->inColour(red);
-    TextBox* Textzgid = textBox("Textzgid", 9)->inColour(red);
+    TextBox* Textzgid = textBox("Textzgid")->inColour(red);
     TextBox* Textzgname = textBox("Textzgname")->inColour(red);
     NameBox* Textbmname = nameBox("Textbmname", "Textbmid", departments);
     std::map<QString, TextBox*> figureBoxes_; // by column
