@@ -32,6 +32,7 @@ Formzgrep::Formzgrep(Client& hrClient)
         row({countLine(), stretch, printButton("Command6"), emptyButton("Command4"),
              closeButton("CancelButton", "返回")}),
     });
+    resize(1100, 600); // room for the addresses
 }
 
 void Formzgrep::gather() {

@@ -35,6 +35,7 @@ Formlz::Formlz(Client& hrClient) : HrWindow(hrClient, "Formlz", "离职管理") 
         row({stretch, button("Command6", "删除", [this] { deleteDeparture(); }),
              button("Command4", "刷新", [this] { departures_.requery(); }), closeButton("Command5", "返回")}),
     });
+    resize(1280, 600); // room for most of the columns
 }
 
 void Formlz::lookUpEmployee() {
