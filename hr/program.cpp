@@ -1,6 +1,7 @@
 #include "hr/program.h"
 
 #include "hr/canteen/canteen_reader_window.h"
+#include "hr/attendance/missed_punches_window.h"
 #include "hr/canteen/meal_analysis_window.h"
 #include "hr/canteen/meal_report_windows.h"
 #include "hr/canteen/meal_settings_windows.h"
@@ -8,6 +9,7 @@
 #include "hr/frame/code_table_windows.h"
 #include "hr/frame/employee_window.h"
 #include "hr/frame/working_times_window.h"
+#include "hr/monthend/monthly_report_window.h"
 #include "hr/personnel/assessments_window.h"
 #include "hr/personnel/dormitory_window.h"
 #include "hr/personnel/employee_list_window.h"
@@ -39,6 +41,8 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     opens<Fmkbset>("mkbset");
 
     // Attendance
+    opens<Formlosskq>("mlosskq");
+    opens<Formkrp>("mkqyrp");
 
     // Canteen
     opens<Formfttime>("mjctime");

@@ -106,6 +106,16 @@ void DataControl::moveToBookmark(Bookmark bookmark) {
     moveTo(bookmark == 0 || found == rows_.end() ? 0 : int(found - rows_.begin()));
 }
 
+void DataControl::listLast(Bookmark bookmark) {
+    leaveRow();
+    fetchAll();
+    const auto found = std::ranges::find(rows_, bookmark, keyOf);
+    if (found == rows_.end())
+        return;
+    std::rotate(found, found + 1, rows_.end());
+    arriveAt(count() - 1);
+}
+
 void DataControl::moveLast() {
     fetchAll();
     moveTo(count() - 1);

@@ -51,6 +51,9 @@ public:
     void stepForward();  // stops on the last row
     void stepBack();     // stops on the first row
 
+    // Moves a stored row to the end of the list, until the next query, and makes it current.
+    void listLast(Bookmark bookmark);
+
     // Begins an empty row at the end of the list and makes it current.
     void addNew();
     // A text typed straight into the current row. Whether the column can hold it shows when the row is written.

@@ -1,0 +1,70 @@
+#include "hr/attendance/missed_punches_window.h"
+
+#include "hr/attendance/missed_punches_run.h"
+#include "platform/text/numbers.h"
+
+namespace firm::hr {
+namespace {
+
+// A mistyped year would otherwise list every employee for thousands of days.
+constexpr int mostDays = 366;
+
+double unsignedNumber(const Box* box) {
+    const QString text = box->text().remove(' ');
+    return !text.isEmpty() && text.front().isDigit() ? leadingNumber(text) : 0;
+}
+
+} // namespace
+
+Formlosskq::Formlosskq(Client& hrClient)
+    : ReportWindow(hrClient, "Formlosskq", "未曾刷卡查询", missedPunchStaging) {
+    Texttimem->setText("0");
+    chainByEnter({Textdate1, Textdate2});
+    shown_.bind({{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmname, "bmid"}, {Textkqdate, "kqdate"}});
+    listed.moved.add([this] { shown_.display(listed); });
+
+    const GridColumns columns{
+        {"zgid", "工号"}, {"zgname", "姓名"}, {"bmid", "部门编号"}, {"banlid", "班类"}, {"kqdate", "日期"}};
+    setContent({
+        row({"日期", Textdate1, "--", Textdate2, "时间", Texttimeh, "时", Texttimem, "分",
+             button("Command1", "查询", [this] { search(); })}),
+        row({"工号", Textzgid, "姓名", Textzgname, "部门", Textbmname, "日期", Textkqdate}),
+        grid("DataGrid1", listed, columns),
+        row({"合计", Textcount, "处理进度", PBar1}),
+        row({stretch, previewButton("Command3"), printButton("Command4"), emptyButton("Command5"),
+             closeButton("Command2", "返回")}),
+    });
+}
+
+void Formlosskq::load() {
+    listed.open(staging.rows().orderBy({"zgid"}));
+    if (!listed.isEmpty())
+        Textcount->display(countMissedPunches(database));
+}
+
+void Formlosskq::search() {
+    const double minute = typedMinute();
+    const qint64 totalRow = findMissedPunches(database, typedRange(), minute, PBar1->reporter());
+    load();
+    listed.listLast(totalRow);
+    notify("处理完成");
+}
+
+double Formlosskq::typedMinute() const {
+    if (Texttimeh->isEmpty() || Texttimem->isEmpty())
+        throw Refusal("时间输入错误");
+    return 60 * unsignedNumber(Texttimeh) + unsignedNumber(Texttimem);
+}
+
+DateRange Formlosskq::typedRange() const {
+    const std::optional<QDate> first = parseDate(Textdate1->text());
+    const std::optional<QDate> last = parseDate(Textdate2->text());
+    if (!first || !last)
+        throw Refusal("日期输入错误", Textdate1);
+    const DateRange range{*first, *last};
+    if (range.days() > mostDays)
+        throw Refusal("日期范围不能超过一年", Textdate1);
+    return range;
+}
+
+} // namespace firm::hr
