@@ -15,6 +15,7 @@ Formkrp::Formkrp(Client& hrClient)
              button("Command6", "打印一个部门", [this] { printDepartment(); }), emptyButton("Command4"),
              button("Command1", "打印全部", [this] { printAll(); }), closeButton("Command3", "返回")}),
     });
+    resize(1150, 560); // room for all twenty columns
 }
 
 void Formkrp::previewDepartment() {
