@@ -37,6 +37,7 @@ void Formftfx::analyse() {
         PBar1->report(done, days);
         PBar2->report(windowCount * done / days, windowCount);
     });
+    // The casts let a window begin or end at a fraction of a minute, as the editor does.
     punches_.open(Select("ftkq").where("kqdate=? and kqtime>=cast(? as float) and kqtime<=cast(? as float)",
                                        {range.last, windows.back().first, windows.back().last}));
 }

@@ -34,6 +34,7 @@ Formftrp::Formftrp(Client& hrClient)
              button("Command1", "加载全部", [this] { loadAll(); }), emptyButton("Command4"),
              printButton("Command6"), closeButton("Command3", "返回")}),
     });
+    resize(780, 560);
 }
 
 void Formftrp::loadOneDepartment() {
@@ -73,6 +74,7 @@ Formbmftc::Formbmftc(Client& hrClient)
                               {"wc", "晚餐次数"},   {"wcm", "晚餐金额"},    {"yc", "夜餐次数"},
                               {"ycm", "夜餐金额"},  {"cm", "合计金额"},     {"ftname", "饭厅名称"}};
     layOut({"选择餐厅", DCb1}, "加载数数", columns);
+    resize(920, 520);
 }
 
 void Formbmftc::load() {

@@ -33,7 +33,8 @@ Formftcount::Formftcount(Client& hrClient)
         captioned("就餐月汇总表", summaryGrid(figures)),
         row({"处理进度", PBar1}),
     });
-    resize(840, 600);
+    PBar1->setTextVisible(false); // it never reaches 100%
+    resize(780, 600);
 }
 
 Grid* Formftcount::summaryGrid(const GridColumns& figures) {
