@@ -1,5 +1,10 @@
 #include "hr/program.h"
 
+#include "hr/attendance/clock_cards_window.h"
+#include "hr/attendance/clock_reader_window.h"
+#include "hr/attendance/daily_window.h"
+#include "hr/attendance/manual_entries_window.h"
+#include "hr/attendance/punch_query_windows.h"
 #include "hr/canteen/canteen_reader_window.h"
 #include "hr/attendance/missed_punches_window.h"
 #include "hr/canteen/meal_analysis_window.h"
@@ -10,6 +15,7 @@
 #include "hr/frame/employee_window.h"
 #include "hr/frame/working_times_window.h"
 #include "hr/monthend/monthly_report_window.h"
+#include "hr/monthend/summary_window.h"
 #include "hr/personnel/assessments_window.h"
 #include "hr/personnel/dormitory_window.h"
 #include "hr/personnel/employee_list_window.h"
@@ -43,6 +49,13 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     // Attendance
     opens<Formlosskq>("mlosskq");
     opens<Formkrp>("mkqyrp");
+    opens<Fmkhmg>("mkh");
+    opens<Fmkqread>("redin");
+    opens<Fmkqfx>("kqcl");
+    opens<Fmkqwrite>("mkqwrite");
+    opens<Formkqr>("kqfind");
+    opens<Formkqyc>("myc");
+    opensInside<Fmkqcount>("mky");
 
     // Canteen
     opens<Formfttime>("mjctime");

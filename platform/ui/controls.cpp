@@ -72,14 +72,24 @@ Progress ProgressBar::reporter() {
     return [this](int done, int total) { report(done, total); };
 }
 
+Progress ProgressBar::reporterWith(ProgressBar* steps, int stepsPerItem) {
+    report(0, 0);
+    steps->report(0, stepsPerItem);
+    return [=, this](int done, int total) {
+        if (done == 1)
+            steps->report(stepsPerItem, stepsPerItem);
+        report(done, total);
+    };
+}
+
 void ProgressBar::report(int done, int total) {
     constexpr int millisecondsBetweenRepaints = 50;
     if (done > 0 && done < total && sinceRepaint_.elapsed() < millisecondsBetweenRepaints)
         return;
     // Qt repaints at every setValue; a bar that fills once per employee would be slower than the run.
     setUpdatesEnabled(false);
-    setRange(0, std::max(total, 1)); // a maximum of 0 would turn it into a busy indicator
-    setValue(std::clamp(done, 0, maximum()));
+    setMaximum(std::max(total, 1)); // a maximum of 0 would turn it into a busy indicator
+    setValue(std::clamp(done, minimum(), maximum()));
     setUpdatesEnabled(true);
     if (sinceRepaint_.elapsed() >= millisecondsBetweenRepaints) {
         repaint();

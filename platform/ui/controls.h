@@ -30,6 +30,8 @@ public:
 
     // For handing to a run. It repaints the bar about twenty times a second at most, and takes no input.
     Progress reporter();
+    // For a run that does all steps of an item at once: `steps` shows them done as soon as one item is.
+    Progress reporterWith(ProgressBar* steps, int stepsPerItem);
     void report(int done, int total);
 
 private:

@@ -1,0 +1,49 @@
+#include "hr/attendance/clock_cards_window.h"
+
+namespace firm::hr {
+
+Fmkhmg::Fmkhmg(Client& hrClient)
+    : CodeTableEditor(hrClient, "Fmkhmg", "考勤卡管理", Select("kh").where("zgid<>'-1'").orderBy({"zgid"})) {
+    lockedWhileAdding.push_back(Command::Cancel);
+    // The name follows the number, so a row shows the name stored with its card, not the one looked up.
+    fields.bind({{Text2, "zgid"}, {Text3, "zgname"}, {Text4, "lskh"}});
+    CodeBoxLookup(database, employeeNames, Text2, Text3, WhenUnknown::EmptyTheName);
+
+    QPushButton* search = button("Command2", "查找员工", [this] { find(); });
+    Text1->enterPressed.add([search] { moveFocusTo(search); });
+    Grid* cards = listGrid(
+        "DG1", {{"zgid", "员工编号"}, {"zgname", "员工名称"}, {"lskh", "所用卡号"}, {"banid", "班别代号"}});
+    cards->allowStepKeys();
+    std::vector<Item> buttons = actionButtons();
+    buttons.insert(buttons.end(),
+                   {commandButton(Command::Modify, "cmdexit1"), commandButton(Command::Exit, "Command1")});
+    setContent({
+        row({Text1, search}),
+        group("卡号管理", row({"工号", Text2, "姓名", Text3, "卡号", Text4})),
+        row({cards, column(buttons)}),
+        countLine(),
+    });
+}
+
+void Fmkhmg::showRow() {
+    if (rows.hasRow())
+        fields.display(rows);
+    else
+        fields.clear();
+}
+
+void Fmkhmg::add() {
+    CodeTableEditor::add();
+    moveFocusTo(Text2);
+}
+
+void Fmkhmg::refresh() {
+    rows.open(listQuery);
+    enable(Command::Save, false);
+}
+
+void Fmkhmg::find() {
+    rows.open(Select("kh").whereEquals("zgid", Text1->text()));
+}
+
+} // namespace firm::hr

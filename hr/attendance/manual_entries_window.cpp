@@ -1,0 +1,150 @@
+#include "hr/attendance/manual_entries_window.h"
+
+#include "hr/attendance/daily_rules.h"
+#include "hr/frame/date_boxes.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text.h"
+
+namespace firm::hr {
+namespace {
+
+Select entriesFromMonthOf(QDate today) {
+    return Select("kqwrite").where("wdate>=?", {QDate(today.year(), today.month(), 1)}).orderBy({"zgid"});
+}
+
+PickList Dialogkqb() {
+    return {"Dialogkqb", untitled, Select("kbset"), captionedByName({"kqlid", "kqlname"}), "DataGrid1"};
+}
+
+double numberIn(Box* box) {
+    constexpr double largest = 1e6; // far beyond any day, yet 60 × hour + minute still fits its column
+    const std::optional<double> number = parseNumber(box->text());
+    if (!number || std::abs(*number) > largest)
+        throw Refusal(quoted(box->text()) + (number ? "数值太大" : "不是数字"), box->widget());
+    return *number;
+}
+
+Record timeOfDay(const QString& column, Box* hourBox, Box* minuteBox) {
+    const double hour = roundHalfEven(numberIn(hourBox));
+    const double minute = roundHalfEven(numberIn(minuteBox));
+    return {{column + u'h', hour}, {column + u'm', minute}, {column, 60 * hour + minute}};
+}
+
+} // namespace
+
+Fmkqwrite::Fmkqwrite(Client& hrClient)
+    : CodeTableEditor(hrClient, "Fmkqwrite", "考勤登记", entriesFromMonthOf(hrClient.today())) {
+    connectBoxes();
+    std::vector<Item> buttons = actionButtons({Command::Cancel, Command::Modify});
+    buttons.insert(buttons.end(), {stretch, commandButton(Command::Exit, "Command2")});
+    setContent({
+        entryBoxes(),
+        row(buttons),
+        entryGrid(),
+        row({"开始日期", Textdate1, "结束日期", Textdate2, button("Command1", "查询", [this] { find(); })}),
+    });
+}
+
+void Fmkqwrite::connectBoxes() {
+    using saved::never; // typedEntry() and store() work these out
+    fields.bind({
+        {Textzgid, "zgid"},
+        {Textzgname, "zgname"},
+        {Textbmid, "bmid"},
+        {Textbmname, "bmid", never},
+        {Textdates, "wdate", never},
+        {textkqlname, "kqlid"},
+        {Text1, "stimeh", never},
+        {Text2, "stimem", never},
+        {Text3, "etimeh", never},
+        {Text4, "etimem", never},
+        {Textctime, "ctime", never},
+        {Textbeizu, "kqbeizu"},
+    });
+    Textzgid->keyDown.add([this] {
+        const EmployeeLookup lookup{Textzgid, Textzgname, Textbmid, Textbmname};
+        if (lookup.showWhatIsKnown(database) == EmployeeLookup::Found::EmployeeAndDepartment)
+            moveFocusTo(Textdates);
+    });
+    CodeBoxLookup(database, attendanceCategories, textkqlname->code, textkqlname, WhenUnknown::KeepTheName);
+    Textdates->enterPressed.add([this] { Textdatee->setText(Textdates->text()); });
+    chainByEnter({Textdates, Textdatee, textkqlname, Text1, Text2, Text3, Text4, Textctime});
+}
+
+QLayout* Fmkqwrite::entryBoxes() {
+    QPushButton* pickCategory = pickButton("Command3", Dialogkqb(), codeInto({textkqlname->code}));
+    return form({
+        {{"工号", Textzgid}, {"姓名", Textzgname}, {"部门", Textbmname}},
+        {{"日期", row({Textdates, "-", Textdatee}), 2}, {"考勤类别", row({textkqlname, pickCategory})}},
+        {{"开始时间", row({Text1, "点", Text2, "分"})},
+         {"结束时间", row({Text3, "点", Text4, "分"})},
+         {"共", row({Textctime, "小时"})}},
+        {{"备注", Textbeizu, 3}},
+    });
+}
+
+Grid* Fmkqwrite::entryGrid() {
+    return listGrid("DG1", {{"zgid", "工号"},
+                            {"zgname", "姓名"},
+                            {"bmid", "部门"},
+                            {"wdate", "日期"},
+                            {"stimeh", "开始时"},
+                            {"stimem", "开始分"},
+                            {"etimeh", "结束时"},
+                            {"etimem", "结束分"},
+                            {"ctime", "加班时"},
+                            {"kqlid", "考勤编号"},
+                            {"kqbeizu", "备注"},
+                            {"wweek", "星期"}});
+}
+
+DateRange Fmkqwrite::typedDays() const {
+    return rangeOfAYearAtMostIn(Textdates, Textdatee, "日期错误");
+}
+
+Record Fmkqwrite::typedEntry() const {
+    Record entry = fields.read(*rows.columns());
+    entry.merge(timeOfDay("stime", Text1, Text2));
+    entry.merge(timeOfDay("etime", Text3, Text4));
+    entry["ctime"] = numberIn(Textctime);
+    return entry;
+}
+
+void Fmkqwrite::add() {
+    CodeTableEditor::add();
+    moveFocusTo(Textzgid);
+    Textdatee->setText("");
+    Text2->setText("0");
+    Text4->setText("0");
+    textkqlname->code->setText("A1");
+}
+
+void Fmkqwrite::find() {
+    const DateRange days = rangeIn(Textdate1, Textdate2, "日期输入不对");
+    rows.open(Select("kqwrite")
+                  .where("wdate between ? and ?", {days.first, days.last})
+                  .whereEquals("zgid", Textzgid->text()));
+}
+
+void Fmkqwrite::check() {
+    for (const Box* box : std::vector<Box*>{Textzgid, textkqlname, Text1, Text2, Text3, Text4, Textctime})
+        if (box->isEmpty())
+            throw Refusal("有为空的项目", Textzgid, "请输入完整的数据");
+}
+
+void Fmkqwrite::store() {
+    const DateRange days = typedDays();
+    Record entry = typedEntry();
+    std::vector<Record> weekdays;
+    for (QDate day = days.first; day <= days.last; day = day.addDays(1)) {
+        entry["wdate"] = day;
+        entry["wweek"] = day.dayOfWeek();
+        if (isWeekday(day.dayOfWeek()))
+            weekdays.push_back(entry);
+    }
+    rows.saveAll(weekdays);
+    if (rows.hasRow() && weekdays.size() > 1)
+        fields.clear();
+}
+
+} // namespace firm::hr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hr/frame/code_table_editor.h"
+#include "platform/text/dates.h"
+
+namespace firm::hr {
+
+// 考勤登记: overtime, leave and other hours, entered once for a range of days and stored as one row per weekday.
+class Fmkqwrite : public CodeTableEditor {
+public:
+    explicit Fmkqwrite(Client& hrClient);
+
+private:
+    void connectBoxes();
+    QLayout* entryBoxes();
+    Grid* entryGrid();
+    DateRange typedDays() const;
+    Record typedEntry() const;
+
+    void add() override;
+    void remove() override { deleteAfterQuestion(); }
+    void modify() override { setAdding(); }
+    void find() override;
+    void checkBeforeAsking() override { typedDays(); }
+    void check() override;
+    void store() override;
+
+    TextBox* Textzgid = textBox("Textzgid");
+    TextBox* Textzgname = textBox("Textzgname");
+    TextBox* Textbmname = textBox("Textbmname");
+    TextBox* Textbmid = hiddenBox("Textbmid");
+    TextBox* Textbeizu = textBox("Textbeizu")->stretching();
+    TextBox* Textdates = textBox("Textdates");
+    TextBox* Textdatee = textBox("Textdatee");
+    NameBox* textkqlname = nameBox("textkqlname", "Textkqlid", attendanceCategories);
+    TextBox* Text1 = numberBox("Text1", 4);
+    TextBox* Text2 = numberBox("Text2", 4);
+    TextBox* Text3 = numberBox("Text3", 4);
+    TextBox* Text4 = numberBox("Text4", 4);
+    TextBox* Textctime = numberBox("Textctime", 6);
+    TextBox* Textdate1 = textBox("Textdate1");
+    TextBox* Textdate2 = textBox("Textdate2");
+};
+
+} // namespace firm::hr

@@ -1,0 +1,91 @@
+#include "hr/monthend/summary_window.h"
+
+#include "hr/frame/month_box.h"
+#include "hr/monthend/summary_columns.h"
+#include "hr/monthend/summary_run.h"
+#include "platform/text/numbers.h"
+#include "platform/ui/application.h"
+
+#include <algorithm>
+
+namespace firm::hr {
+namespace {
+
+GridColumns listColumns() {
+    GridColumns columns = summaryColumns({"bmid", "部门编号"});
+    columns.insert(std::ranges::find(columns, QString("kuag"), &GridColumn::name), {"gonti", "工停"});
+    return columns;
+}
+
+Select summaryOf(Month month) {
+    return Select("kqcount").whereEquals("kqmonth", month.summaryKey()).orderBy({"zgid"});
+}
+
+} // namespace
+
+Fmkqcount::Fmkqcount(Client& hrClient)
+    : RecordToolbarEditor(hrClient, "Fmkqcount", "月末汇总", Select("kqcount")),
+      DG1(listGrid("DG1", listColumns())) {
+    DG1->allowEditing();
+    Textzgid->keyDown.add([this] {
+        EmployeeLookup{Textzgid, Textzgname, Textbmid, Textbmname}.showOrEmpty(database);
+    });
+    CodeBoxLookup(database, departments, Textbmid, Textbmname, WhenUnknown::EmptyTheName);
+    setContent({
+        toolbar(),
+        row({"输入处理月份", Textmonth, "应出勤天数", Textpkq,
+             button("Command1", "开始处理", [this] { summarise(); }), stretch, "工号", Textzgid, "姓名",
+             Textzgname, "部门", Textbmname}),
+        captioned("月末汇总列表", DG1),
+        row({"处理进度", PBar2, "总体进度", PBar1}),
+    });
+    openMaximised();
+}
+
+void Fmkqcount::load() {
+    Textmonth->display(openedOn_.month());
+    rows.open(summaryOf(monthIn(Textmonth, openedOn_)));
+}
+
+void Fmkqcount::summarise() {
+    const Month month = monthIn(Textmonth, openedOn_);
+    const std::optional<int> daysToWork = parseWholeNumber(Textpkq->text());
+    if (!daysToWork)
+        throw Refusal("请输入应出勤天数", Textpkq);
+    if (month.isValid()) {
+        const BusyCursor busy;
+        rows.requery(); // writes a row still being typed, so that the run adds no second one for its employee
+        summariseMonth(database, month, *daysToWork, PBar1->reporterWith(PBar2, month.days().days()));
+    } else {
+        notify("错误的日期");
+    }
+    rows.open(summaryOf(month));
+}
+
+void Fmkqcount::showRow() {
+    if (!rows.hasRow()) {
+        Textzgid->setText("");
+    } else if (!rows["zgid"].text().isEmpty()) {
+        Textzgid->display(rows["zgid"]);
+        Textzgname->display(rows["zgname"]);
+        Textbmid->display(rows["bmid"]);
+    }
+}
+
+void Fmkqcount::add() {
+    RecordToolbarEditor::add();
+    moveFocusTo(DG1);
+}
+
+// Unlike the run and the find, this drops the month's fraction.
+void Fmkqcount::refresh() {
+    monthIn(Textmonth, openedOn_); // refuses what is no number
+    rows.open(summaryOf(Month::meant(int(leadingNumber(Textmonth->text())), openedOn_)));
+    enable(Command::Save, false);
+}
+
+void Fmkqcount::find() {
+    rows.open(summaryOf(validMonthIn(Textmonth, openedOn_)).whereEquals("zgid", Textzgid->text()));
+}
+
+} // namespace firm::hr

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hr/frame/record_toolbar_editor.h"
+
+namespace firm::hr {
+
+// 月末汇总: sums a month's attendance, and lists the summary for correcting in its cells.
+class Fmkqcount : public RecordToolbarEditor {
+public:
+    explicit Fmkqcount(Client& hrClient);
+
+    void load() override;
+
+private:
+    void summarise();
+
+    void showRow() override;
+    void add() override;
+    void refresh() override;
+    void find() override;
+
+    const QDate openedOn_ = client.today(); // gives the year of every month typed here
+    TextBox* Textmonth = numberBox("Textmonth", 4);
+    TextBox* Textpkq = numberBox("Textpkq", 4);
+    TextBox* Textzgid = textBox("Textzgid", 9);
+    TextBox* Textzgname = textBox("Textzgname");
+    TextBox* Textbmname = textBox("Textbmname");
+    TextBox* Textbmid = hiddenBox("Textbmid");
+    Grid* DG1;
+    ProgressBar* PBar1 = progressBar("PBar1");
+    ProgressBar* PBar2 = progressBar("PBar2");
+};
+
+} // namespace firm::hr
