@@ -1,0 +1,147 @@
+#include "hr/attendance/clock_cards_window.h"
+#include "hr/attendance/manual_entries_window.h"
+#include "tests/support/attendance_fixture.h"
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+namespace {
+
+const QString buttons = "Cmdaction0 Cmdaction1 Cmdaction2 Cmdaction3 Cmdaction4";
+const QString browsing = "Cmdaction0 Cmdaction1 Cmdaction2 Cmdaction4";
+const QString cardBoxes = "Text2 Text3 Text4";
+
+void save(const OpenWindow& window) {
+    expectSaveQuestion(Yes);
+    window.click("Cmdaction3");
+}
+
+} // namespace
+
+class CardsAndEntriesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardsAreAddedChangedFoundAndDeleted() {
+        AttendanceFixture f;
+        insertRows(f.hr, "kh", "zgid zgname lskh", {{"-1", "作废", "0000000099"}});
+        const OpenWindow window = f.open<Fmkhmg>();
+        QCOMPARE(window.texts(cardBoxes + " Textcount"), "0001|张三|0000000001|4");
+
+        window.click("Cmdaction0");
+        QCOMPARE(window.enabled(buttons), "Cmdaction3");
+        window.keys("0002\t\t  12345678");
+        save(window);
+        QCOMPARE(window.enabled(buttons), browsing);
+        QCOMPARE(tableText(f.hr, "kh").last(), "0002|李四|  12345678|∅");
+
+        window.clickCell("DG1", 1);
+        window.type("Text3", "李小四");
+        window.click("cmdexit1");
+        save(window);
+        window.clickCell("DG1", 0);
+        window.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window.texts(cardBoxes), "0002|李小四|0000000002");
+
+        window.type("Text1", "-1\n\n");
+        QCOMPARE(window.rows("DG1"), QStringList{"-1|作废|0000000099|"});
+        expectDeleteQuestion(Yes);
+        window.click("Cmdaction1");
+        QCOMPARE(window.texts(cardBoxes), "||");
+        window.click("Cmdaction2");
+        QCOMPARE(window.rows("DG1").size(), 5);
+        QCOMPARE(window.text("Textcount"), "4");
+    }
+
+    void anEntryGivesOneRowPerWeekday() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        enterAttendance(window, "0001\n2003-6-6\n2003-6-9\n\n18\n30.5\n20\n\n1.5");
+        QCOMPARE(tableText(f.hr, "kqwrite"),
+                 (QStringList{"0001|张三|01|2003-6-6|18|30|1110|20|0|1200|1.5|A1||5",
+                              "0001|张三|01|2003-6-9|18|30|1110|20|0|1200|1.5|A1||1"}));
+        QCOMPARE(window.texts("Textzgid Textctime"), "|");
+
+        enterAttendance(window, "0001\n2003-6-7\n2003-6-8\n\n8\n\n17\n\n8");
+        QCOMPARE(window.enabled(buttons), browsing);
+
+        window.click("Cmdaction0");
+        QCOMPARE(window.texts("Textdatee textkqlname Text2 Text4"), "|平时加班|0|0");
+        window.keys("0002\n2003-5-30\n\n\n8\n\n12\n\n4");
+        window.click("Command3");
+        const OpenWindow categories("Dialogkqb");
+        categories.clickCell("DataGrid1", 4);
+        categories.click("OKButton");
+        save(window);
+        QCOMPARE(window.texts("Textzgid Textbmname textkqlname"), "0002|仓库|病假");
+        QCOMPARE(tableText(f.hr, "kqwrite").mid(2),
+                 QStringList{"0002|李四|02|2003-5-30|8|0|480|12|0|720|4|B2||5"});
+
+        // The list starts with this month; a query reaches further back.
+        window.click("Cmdaction2");
+        QCOMPARE(window.rows("DG1").size(), 2);
+        window.type("Textdate1", "2003-5-1");
+        expectNotice("日期输入不对");
+        window.click("Command1");
+        window.type("Textdate2", "2003-6-30");
+        window.type("Textzgid", "0"); // any key looks up the number on show, and that moves the focus
+        window.type("Textzgid", "0002");
+        window.click("Command1");
+        QCOMPARE(window.rows("DG1"), QStringList{"0002|李四|02|2003-5-30|8|0|12|0|4|B2||5"});
+    }
+
+    void aChangedEntryKeepsItsOwnDepartmentAndCategory() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        enterAttendance(window, "0001\n2003-6-2\n\nB1\n8\n\n12\n\n4");
+        enterAttendance(window, "0002\n2003-6-2\n\nC1\n8\n\n17\n\n8");
+        window.clickCell("DG1", 0);
+        window.click("Cmdaction5");
+        window.type("Textdatee", "2003-6-3");
+        window.type("Textctime", "2");
+        expectClosingQuestion(Yes);
+        window.click("Command2");
+        QCOMPARE(tableText(f.hr, "kqwrite", "zgid bmid wdate kqlid ctime"),
+                 (QStringList{"0001|01|2003-6-2|B1|2", "0002|02|2003-6-2|C1|8", "0001|01|2003-6-3|B1|2"}));
+    }
+
+    void aRefusedEntryWritesNothingAndStaysOnShow() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        window.click("Cmdaction0");
+        window.keys("0001\n2003-6-2");
+        expectNotice("日期错误");
+        window.click("Cmdaction3");
+        window.keys("2003-6-2\n2030-6-4");
+        expectNotice("日期范围不能超过一年");
+        window.click("Cmdaction3");
+        window.keys("2003-6-2\n2003-6-4\n\n8\n\n17");
+
+        expectSaveQuestion(Yes);
+        expectNotice("有为空的项目", "请输入完整的数据");
+        window.click("Cmdaction3");
+        QCOMPARE(window.focus() + window.enabled(buttons), "Textzgid" + browsing);
+
+        window.type("Textctime", "八");
+        window.click("Cmdaction5");
+        expectSaveQuestion(Yes);
+        expectFailure("不是数字");
+        window.click("Cmdaction3");
+        window.keys("8");
+
+        // The third row clashes, after two have been written.
+        insertRows(f.hr, "kqwrite", "wdate", {{"2003-6-4"}});
+        f.hr.execute("create unique index one_a_day on kqwrite (wdate)");
+        window.click("Cmdaction5");
+        expectSaveQuestion(Yes);
+        expectFailure("数据库操作失败");
+        window.click("Cmdaction3");
+        QCOMPARE(f.hr.remove(Select("kqwrite")), 1);
+        save(window);
+        QCOMPARE(tableText(f.hr, "kqwrite", "wweek ctime"), (QStringList{"1|8", "2|8", "3|8"}));
+    }
+};
+
+PELNOR_TEST_MAIN(CardsAndEntriesTest)
+#include "cards_and_entries_test.moc"

@@ -1,0 +1,137 @@
+#include "hr/monthend/summary_rules.h"
+#include "hr/monthend/summary_run.h"
+#include "hr/monthend/summary_window.h"
+#include "tests/support/attendance_fixture.h"
+
+using namespace firm;
+using namespace firm::hr;
+using namespace firm::test;
+
+namespace {
+
+MonthTally fullWeekdays(int count) {
+    MonthTally tally;
+    for (int day = 0; day < count; ++day)
+        tally.addDay({.dayOfWeek = 1});
+    return tally;
+}
+
+} // namespace
+
+class AttendanceSummaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void figures() {
+        MonthTally tally = fullWeekdays(19);
+        tally.addDay({.dayOfWeek = 5, .overtimeCategory = "A1", .overtimeHours = 2});
+        tally.addDay({.dayOfWeek = 6, .overtimeCategory = "A2", .overtimeHours = 4});
+        tally.addDay(
+            {.dayOfWeek = 2, .lacksPunch = true, .late = true, .overtimeCategory = "A1", .overtimeHours = 3});
+        tally.addDay({.dayOfWeek = 7, .lacksPunch = true});
+        tally.addEntry("B1", 8);
+        QCOMPARE((QList{tally.daysWorked(), tally.missedPunches(), tally.daysAbsent(22)}),
+                 (QList{21.2, 1.0, 1.0}));
+        QCOMPARE(tally.lateDays(), 0);
+        tally.addEntry("E1", 3);
+        tally.addEntry("E2", 1);
+        QCOMPARE((QList{tally.daysWorked(), tally.missedPunches(), tally.daysAbsent(22), tally.daysAbsent(26)}),
+                 (QList{21.8, -3.0, 0.0, 1.0}));
+
+        MonthTally neverCame;
+        neverCame.addEntry("E1", 8);
+        QCOMPARE(neverCame.daysWorked() + neverCame.missedPunches() + neverCame.daysAbsent(22), 0);
+
+        MonthTally fractions = fullWeekdays(20);
+        for (int day = 0; day < 10; ++day)
+            fractions.addEntry("B2", 1.6);
+        QVERIFY(fractions.daysAbsent(22) == 0 && fractions.entered("B2") == 16);
+    }
+
+    void eachCategoryReachesItsColumnAndNoRowIsRecomputed() {
+        AttendanceFixture f;
+        f.hr.execute("delete from tzg where zgid<>'0001'");
+        insertRows(f.hr, "tzg", "zgid jobid", {{"0001", "w1"}, {"0005", {}}, {"0006", "w12"}, {{}, "w1"}});
+        int hours = 0;
+        for (const char* category : {"B1", "B2", "B3", "B4", "B5", "C1", "C2", "C3", "A1"})
+            insertRows(f.hr, "kqwrite", "zgid wdate kqlid ctime",
+                       {{"0001", "2003-5-1", category, ++hours}, {"0001", "2003-6-1", category, 8}});
+        insertRows(f.hr, "worktime", "zgid workdate kweek losskqid kqlid atime",
+                   {{"0001", "2003-4-30", 3, 0, "A1", 9},
+                    {"0001", "2003-5-1", 4, 0, "A3", 1.5},
+                    {"0001", "2003-5-31", 6, 0, "A2", 2.5}});
+        summariseMonth(f.hr, {2003, 5}, 22);
+        const OpenWindow window = f.open<Fmkqcount>();
+        insertRows(f.hr, "tzg", "zgid jobid", {{"0007", "w1"}});
+        window.type("Textmonth", "5\t20");
+        window.click("Command1");
+        QCOMPARE(window.rows("DG1"), (QStringList{"0001|张三|01|22|0|2.5|1.5|2|0|0|0|3|4|2|1|6|7|8|5|16.5|2003-5",
+                                                  "0007|||20|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|2003-5"}));
+    }
+
+    void theTypedMonth() {
+        AttendanceFixture f;
+        f.today = {2004, 1, 5};
+        const OpenWindow window = f.open<Fmkqcount>();
+        QCOMPARE(window.text("Textmonth"), "1");
+        f.today = {2004, 2, 1};
+        window.type("Textmonth", "12");
+        expectNotice("请输入应出勤天数");
+        window.click("Command1");
+        window.keys("23");
+        window.click("Command1");
+        QCOMPARE(tableText(f.hr, "kqcount", "kqmonth"), QStringList(3, "2003-12"));
+
+        window.type("Textmonth", "腊月");
+        for (const char* button : {"Command1", "刷新", "查询"}) {
+            expectNotice("错误的日期");
+            window.click(button);
+        }
+        window.type("Textmonth", "12.7");
+        expectNotice("错误的日期");
+        window.click("查询");
+        QCOMPARE(window.rows("DG1").size(), 3);
+        expectNotice("错误的日期");
+        window.click("Command1");
+        QCOMPARE(window.rows("DG1").size(), 0);
+        window.click("刷新");
+        QCOMPARE(window.rows("DG1").size(), 3);
+    }
+
+    void rowsAreCorrectedInTheirCells() {
+        AttendanceFixture f;
+        summariseMonth(f.hr, {2003, 6}, 21);
+        const OpenWindow window = f.open<Fmkqcount>();
+        window.click("last");
+        window.click("next");
+        QCOMPARE(window.texts("Textzgid Textzgname"), "|王五");
+        window.type("Textzgid", "0002\n");
+        QCOMPARE(window.texts("Textzgname Textbmname"), "李四|仓库");
+        window.click("查询");
+        window.click("修改");
+        window.clickCell("DG1", 0, 4);
+        window.keys("7.5");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+
+        window.click("新建");
+        QCOMPARE(window.text("Textzgid"), "0002");
+        window.keys("0009\n临时工\n01\n廿");
+        expectSaveQuestion(Yes);
+        expectFailure("应出勤天数");
+        window.click("保存");
+        window.keys("20");
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+
+        window.click("刷新");
+        expectDeleteQuestion(Yes);
+        window.click("删除");
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid pkq pjb"),
+                 (QStringList{"0002|21|7.5", "0003|21|0", "0009|20|∅"}));
+    }
+};
+
+PELNOR_TEST_MAIN(AttendanceSummaryTest)
+#include "attendance_summary_test.moc"
