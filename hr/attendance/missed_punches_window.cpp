@@ -1,13 +1,11 @@
 #include "hr/attendance/missed_punches_window.h"
 
 #include "hr/attendance/missed_punches_run.h"
+#include "hr/frame/date_boxes.h"
 #include "platform/text/numbers.h"
 
 namespace firm::hr {
 namespace {
-
-// A mistyped year would otherwise list every employee for thousands of days.
-constexpr int mostDays = 366;
 
 double unsignedNumber(const Box* box) {
     const QString text = box->text().remove(' ');
@@ -44,7 +42,8 @@ void Formlosskq::load() {
 
 void Formlosskq::search() {
     const double minute = typedMinute();
-    const qint64 totalRow = findMissedPunches(database, typedRange(), minute, PBar1->reporter());
+    const DateRange range = rangeOfAYearAtMostIn(Textdate1, Textdate2, "日期输入错误");
+    const qint64 totalRow = findMissedPunches(database, range, minute, PBar1->reporter());
     load();
     listed.listLast(totalRow);
     notify("处理完成");
@@ -54,17 +53,6 @@ double Formlosskq::typedMinute() const {
     if (Texttimeh->isEmpty() || Texttimem->isEmpty())
         throw Refusal("时间输入错误");
     return 60 * unsignedNumber(Texttimeh) + unsignedNumber(Texttimem);
-}
-
-DateRange Formlosskq::typedRange() const {
-    const std::optional<QDate> first = parseDate(Textdate1->text());
-    const std::optional<QDate> last = parseDate(Textdate2->text());
-    if (!first || !last)
-        throw Refusal("日期输入错误", Textdate1);
-    const DateRange range{*first, *last};
-    if (range.days() > mostDays)
-        throw Refusal("日期范围不能超过一年", Textdate1);
-    return range;
 }
 
 } // namespace firm::hr

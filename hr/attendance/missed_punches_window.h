@@ -14,7 +14,6 @@ public:
 private:
     void search();
     double typedMinute() const;
-    DateRange typedRange() const;
 
     TextBox* const Textdate1 = textBox("Textdate1", 11);
     TextBox* const Textdate2 = textBox("Textdate2", 11);

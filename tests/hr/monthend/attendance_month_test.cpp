@@ -1,8 +1,10 @@
 #include "hr/attendance/clock_reader_window.h"
 #include "hr/attendance/daily_window.h"
 #include "hr/attendance/manual_entries_window.h"
+#include "hr/monthend/monthly_report_window.h"
 #include "hr/monthend/summary_window.h"
 #include "tests/support/attendance_fixture.h"
+#include "tests/support/pdf_text.h"
 
 using namespace firm;
 using namespace firm::hr;
@@ -13,7 +15,7 @@ class AttendanceMonthTest : public QObject {
 
 private slots:
     // 5 May 2003 is a Monday.
-    void fromTheClockToTheSummary() {
+    void fromTheClockToPaper() {
         AttendanceFixture f;
         f.writeClockFile({
             "0001 2003-05-05 08:00", "0001 2003-05-05 12:01", "0001 2003-05-05 20:45", // all of the overtime
@@ -54,6 +56,15 @@ private slots:
                               "0001|张三|01|6|5|0|0|4.6|1|1|1|0|0|0|4|0|0|0|2.5|2003-5|0",
                               "0003|王五|01|6|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|2003-5|0"}));
         QCOMPARE(summary.texts("Textzgid Textzgname Textbmname"), "0001|张三|生产部");
+
+        const OpenWindow report = f.open<Formkrp>();
+        report.type("Textmonth", "5");
+        report.click("Command1");
+        const QStringList printed = pdfTexts(f.settings.pdfFolder);
+        QCOMPARE(printed.size(), 2);
+        QVERIFY2(printed[0].contains("\n0001 张三 生产部 2003-5 6 4.6 5 1 1 1 2.5 4\n0003 王五 生产部 2003-5 6\n"),
+                 qPrintable(printed[0]));
+        QVERIFY2(printed[1].contains("\n0002 李四 仓库 2003-5 6 1 1 1 5\n"), qPrintable(printed[1]));
     }
 };
 
