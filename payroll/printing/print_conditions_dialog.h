@@ -1,0 +1,22 @@
+#pragma once
+
+#include "payroll/frame/payroll_window.h"
+
+namespace firm::payroll {
+
+// 列印条件: whose pay slips to print. It checks nothing, and leaves the choice in printKind, printNum and
+// printUnit.
+class Form12 : public PayrollWindow {
+public:
+    explicit Form12(Client& payrollClient);
+
+private:
+    QRadioButton* option(const QString& name, const QString& caption, PrintKind kind);
+    void choose(PrintKind kind);
+    void leave();
+
+    TextBox* Text2 = entryBox("Text2", 18);
+    TextBox* Text3 = entryBox("Text3", 18);
+};
+
+} // namespace firm::payroll

@@ -1,0 +1,167 @@
+#include "payroll/printing/print_runs.h"
+
+#include "payroll/printing/bank_list_rules.h"
+#include "payroll/printing/month_archive.h"
+#include "platform/data/bulk_writer.h"
+#include "platform/report/printing.h"
+#include "platform/text/text.h"
+
+#include <QDir>
+#include <algorithm>
+#include <span>
+
+namespace firm::payroll {
+namespace {
+
+const Select workingPayroll("vupayroll");
+
+// The pay month for the headings, which the rows of fixed-pay staff do not carry. A payroll that was brought back
+// from the archive may span several.
+Record monthFields(Database& database) {
+    const Row span = database.rows("select min(yearmon), max(yearmon) from vupayroll where yearmon<>''").front();
+    const QString months = span[0].key() == span[1].key() ? span[0].key() : span[0].key() + "～" + span[1].key();
+    return {{"months", months}, {"yearmon", months}};
+}
+
+// What `stage` has written is kept even if the template turns out to be unusable.
+Report stagedReport(Client& client, const QString& templateFile, const Record& fields, const Handler& stage) {
+    std::optional<Report> report;
+    std::exception_ptr failure;
+    client.database.underRunLock([&] {
+        stage();
+        try {
+            report.emplace(client.database, QDir(client.settings.payrollReportFolder).filePath(templateFile),
+                           fields);
+        } catch (const Failure&) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::move(*report);
+}
+
+BulkWriter refill(Database& database, const QString& stagingTable, const QStringList& columns) {
+    database.remove(Select(stagingTable));
+    return {database, stagingTable, columns};
+}
+
+std::vector<Department> readDepartments(Database& database, Print print, const Select& select) {
+    std::vector<PayrollValues> rows;
+    database.forEach(select.columns(printedColumns()),
+                     [&](const Row& row) { rows.push_back(asRead(print, row.values())); });
+    return byDepartment(print, std::move(rows));
+}
+
+void stage(Database& database, Print print, std::span<const Department> departments,
+           const Progress& progress = noProgress) {
+    BulkWriter staging = refill(database, "vupayrollprn", QStringList{"id"} + printedColumns());
+    int done = 0;
+    progress(done, int(departments.size()));
+    for (const Department& department : departments) {
+        progress(++done, int(departments.size()));
+        for (const PayrollPrintRow& row : printRows(print, department))
+            staging.add(row);
+    }
+    staging.finish();
+}
+
+// The chosen rows in the steps by which the bar moves: departments or, within one department, employees.
+std::vector<Department> chosenForSlips(Database& database, const SharedVariables& choice) {
+    const auto read = [&](const Select& select) {
+        return readDepartments(database, Print::PaySlips, select.orderBy({"num"}));
+    };
+    if (choice.printKind == PrintKind::All)
+        return read(workingPayroll);
+    if (choice.printKind == PrintKind::Employee)
+        return read(workingPayroll.whereEquals("num", trimBlanks(choice.printNum)).limit(1));
+    std::vector<Department> employees;
+    for (const Department& department :
+         read(workingPayroll.where("coalesce(trim(unit),'')=?", {trimBlanks(choice.printUnit)})))
+        for (const PayrollValues& employee : department)
+            employees.push_back({employee});
+    return employees;
+}
+
+Transfers collectTransfers(Database& database, const Progress& progress) {
+    Transfers transfers;
+    database.underRunLock([&] {
+        transfers =
+            transfersOf(database.rows(workingPayroll.columns({"yearmon", "num", "total"}).orderBy({"num"})),
+                        database.rows(Select("vubank")));
+        BulkWriter staging =
+            refill(database, "vubankprn1", {"yearmon", "regi", "num", "name", "bankseu", "bankacc", "mon"});
+        int done = 0;
+        progress(done, int(transfers.size()));
+        for (const auto& [yearmon, regi, num, name, bankseu, bankacc, mon] : transfers) {
+            progress(++done, int(transfers.size()));
+            staging.add({yearmon, regi, num, name, bankseu, bankacc, mon});
+        }
+        staging.finish();
+    });
+    return transfers;
+}
+
+void stageCategory(Database& database, const Transfers& category) {
+    BulkWriter staging = refill(database, "vubankprn", {"yearmon", "num", "name", "bankseu", "bankacc", "mon"});
+    for (const Transfer& line : listedWithTotal(category))
+        staging.add({line.yearmon, line.num, line.name, line.bankseu, line.bankacc, line.mon});
+    staging.finish();
+}
+
+} // namespace
+
+void prns(Client& client, const Progress& progress) {
+    Database& database = client.database;
+    const std::vector<Department> departments =
+        readDepartments(database, Print::SalaryTable, workingPayroll.orderBy({"num"}));
+    const Record fields = monthFields(database);
+    MonthArchive archive(database);
+    int done = 0;
+    progress(done, int(departments.size()));
+    for (const Department& department : departments) {
+        progress(++done, int(departments.size()));
+        const Report report = stagedReport(client, "vu.rpt", fields, [&] {
+            stage(database, Print::SalaryTable, {&department, 1});
+            archive.arcpost(department);
+        });
+        printReport(report, client.settings);
+    }
+}
+
+Report paySlips(Client& client, const Progress& progress) {
+    Database& database = client.database;
+    return stagedReport(client, "vuse.rpt", monthFields(database), [&] {
+        std::vector<Department> steps = chosenForSlips(database, client.shared);
+        stage(database, Print::PaySlips, steps,
+              client.shared.printKind == PrintKind::Employee ? noProgress : progress);
+        std::vector<PayrollValues> printed;
+        for (Department& step : steps)
+            std::ranges::move(step, std::back_inserter(printed));
+        MonthArchive(database).arcpost(printed);
+    });
+}
+
+void prng(Client& client, const Progress& progress, const std::function<void(Report)>& show) {
+    Record fields = monthFields(client.database);
+    for (const Transfers& category : byCategory(collectTransfers(client.database, progress))) {
+        const QString regi = trimBlanks(category.front().regi);
+        fields["regi"] = regi.isEmpty() ? "未指定" : regi;
+        show(stagedReport(client, "bank.rpt", fields, [&] { stageCategory(client.database, category); }));
+    }
+}
+
+SheetPreview sheetPreview(Client& client) {
+    Database& database = client.database;
+    std::optional<Select> lastDepartment;
+    Report report = stagedReport(client, "vu.rpt", monthFields(database), [&] {
+        const std::vector<Department> departments = readDepartments(database, Print::Preview, workingPayroll);
+        stage(database, Print::Preview, departments);
+        if (!departments.empty())
+            lastDepartment = workingPayroll.where("unit=? or (unit is null and ?='')",
+                                                  Values(2, departments.back().back()[Unit].key()));
+    });
+    return {std::move(report), lastDepartment};
+}
+
+} // namespace firm::payroll
