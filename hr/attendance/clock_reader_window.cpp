@@ -25,6 +25,7 @@ Fmkqread::Fmkqread(Client& hrClient) : ClockReaderWindow(hrClient, "Fmkqread", "
     setContent({row({"读取进程", Progress1}),
                 row({stretch, button("Command1", "读取记录", [this] { read(clock_, lineCount_); }),
                      button("Command3", "删除重复刷卡"), closeButton("Command2", "退出"), stretch})});
+    resize(420, 0);
 }
 
 } // namespace firm::hr

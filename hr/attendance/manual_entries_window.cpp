@@ -43,6 +43,7 @@ Fmkqwrite::Fmkqwrite(Client& hrClient)
         entryGrid(),
         row({"开始日期", Textdate1, "结束日期", Textdate2, button("Command1", "查询", [this] { find(); })}),
     });
+    resize(820, 580); // room for all twelve columns
 }
 
 void Fmkqwrite::connectBoxes() {

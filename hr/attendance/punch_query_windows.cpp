@@ -43,6 +43,7 @@ Formkqyc::Formkqyc(Client& hrClient) : PunchQueryWindow(hrClient, "Formkqyc", "�
                               {"starttime", "开始分钟"}, {"endtime", "结束分钟"}, {"workdate", "日期"},
                               {"bid", "班别"},           {"losskqid", "缺勤"},    {"kweek", "星期"}};
     setContent({queryLine(), employeeLine(), captioned("员工考勤列表", grid("DataGrid1", rows, columns))});
+    resize(680, 500);
 }
 
 void Formkqyc::query() {

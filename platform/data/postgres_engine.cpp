@@ -68,8 +68,9 @@ public:
     }
 
     QStringList sessionSetUp(Access access) const override {
+        // At the default page cost a bulk update would read a table's whole history instead of using its key.
         QStringList statements{"set statement_timeout='30s'", "set client_min_messages=error", "set jit=off",
-                               "set work_mem='64MB'"};
+                               "set work_mem='64MB'", "set random_page_cost=1.1"};
         if (access == Access::ReadOnly)
             statements << "set default_transaction_read_only=on";
         return statements;

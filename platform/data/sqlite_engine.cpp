@@ -10,6 +10,13 @@
 namespace firm {
 namespace {
 
+bool isUniform(const Values& cells, size_t column, size_t width) {
+    for (size_t cell = column + width; cell < cells.size(); cell += width)
+        if (cells[cell] != cells[column])
+            return false;
+    return true;
+}
+
 class SqliteEngine : public Engine {
 public:
     explicit SqliteEngine(const QString& folder) : folder_(folder) {}
@@ -47,10 +54,29 @@ public:
         return names.at(size_t(type));
     }
 
+    // Binding is the dearest step of a bulk write, so a column that is the same in all rows is bound only once.
     BoundTable bind(const Columns& columns, Values cells) const override {
-        const QStringList rows(qsizetype(cells.size()) / columns.count(),
-                               u'(' + placeholders(columns.count()) + u')');
-        return {"values " + rows.join(u','), std::move(cells)};
+        const auto width = size_t(columns.count());
+        Values values;
+        QStringList selected;
+        std::vector<size_t> varying;
+        for (size_t column = 0; column < width; ++column) {
+            const QString alias = " as column" + QString::number(column + 1);
+            if (column > 0 && isUniform(cells, column, width)) { // the first column keeps the number of rows
+                values.push_back(cells[column]);
+                selected << u'?' + alias;
+            } else {
+                varying.push_back(column);
+                selected << "bound.column" + QString::number(varying.size()) + alias;
+            }
+        }
+        for (size_t row = 0; row < cells.size(); row += width)
+            for (const size_t column : varying)
+                values.push_back(std::move(cells[row + column]));
+        const QStringList rows(qsizetype(cells.size() / width), u'(' + placeholders(std::ssize(varying)) + u')');
+        // Without a where clause SQLite would take a following "on conflict" for part of a join.
+        return {"select " + selected.join(u',') + " from (values " + rows.join(u',') + ") as bound where true",
+                std::move(values)};
     }
 
     size_t rowsPerStatement() const override { return 50; }
