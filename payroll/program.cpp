@@ -1,5 +1,6 @@
 #include "payroll/program.h"
 
+#include "payroll/computation/payroll_sheet.h"
 #include "payroll/frame/deductions_window.h"
 #include "payroll/frame/fixed_pay_window.h"
 #include "payroll/frame/post_pay_window.h"
@@ -15,6 +16,9 @@ void Program::opens(const QString& option, Arguments... arguments) {
 
 Program::Program(Client& client) : client_(client), menu_(client) {
     // The payroll sheet
+    const Form2::PrintKey prn = [](Form2&) {};
+    const Form2::PrintKey suprn = [](Form2&) {};
+    opens<Form2>("Option1", prn, suprn);
 
     // Wage inputs and settings
     opens<Form4>("Option4");

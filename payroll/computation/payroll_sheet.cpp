@@ -1,0 +1,147 @@
+#include "payroll/computation/payroll_sheet.h"
+
+#include "payroll/computation/pay_month_dialog.h"
+#include "payroll/computation/payroll_run.h"
+#include "payroll/frame/condition_dialog.h"
+#include "platform/text/numbers.h"
+
+#include <QScopeGuard>
+
+namespace firm::payroll {
+namespace {
+
+// The captions in front of the lines of boxes.
+constexpr std::array groupCaptions{"", "", "标准工资", "变动工资", "应扣工资", "", "", ""};
+
+// The list ends with the standard pay; the other amounts show only in the boxes.
+GridColumns listedColumns() {
+    GridColumns columns{{"yearmon", "年月"}, {"unit", "单位"}, {"num", "工号"}, {"name", "姓名"}};
+    for (const AmountColumn& column : amountColumns)
+        if (column.line <= 2)
+            columns.push_back({column.name, column.caption});
+    return columns;
+}
+
+} // namespace
+
+Form2::Form2(Client& payrollClient, const PrintKey& prn, const PrintKey& suprn)
+    : PayrollWindow(payrollClient, "Form2"), DataGrid1(grid("DataGrid1", Adodc2, listedColumns())) {
+    auto* toolbar = new PayrollListToolbar({
+        {Key::add, [this] { Adodc2.save(fields_.read(*Adodc2.columns())); }},
+        {Key::del, [this] { remove(); }},
+        {Key::ser, [this] { search(); }},
+        {Key::al, [this] { listAll(); }},
+        {Key::loa, [this] { runPayrollOfAMonth(); }},
+        {Key::prn, [this, prn] { prn(*this); }},
+        {Key::suprn, [this, suprn] { suprn(*this); }},
+        {Key::seold, [this] { reloadAMonth(); }},
+        {Key::exi, [this] { close(); }},
+    });
+    // Each total is displayed after the boxes that count into it, so a row ends up showing its stored totals.
+    Adodc2.moved.add([this] { fields_.display(Adodc2); });
+    ProgressBar1->hide();
+    setContent({toolbar, ProgressBar1, frame("Frame1", boxLines()), DataGrid1});
+    resize(1180, 690);
+}
+
+QLayout* Form2::boxLines() {
+    std::vector<std::vector<Cell>> lines;
+    lines.reserve(groupCaptions.size());
+    for (const char* caption : groupCaptions)
+        lines.push_back({{caption, stretch}});
+    const auto addLabel = [&](const QString& caption, const QString& name, const QString& column) {
+        DisplayLabel* shown = displayLabel(name, 13);
+        fields_.bind({{shown, column, saved::never}});
+        lines.front().push_back({caption, shown});
+    };
+    addLabel("单位", "Label2", "unit");
+    addLabel("工号", "Label4", "num");
+    addLabel("姓名", "Label6", "name");
+
+    std::vector<Box*> chain;
+    for (const AmountColumn& column : amountColumns) {
+        TextBox* box = amountBoxes_[column.name] = amountBox(column.box, 13);
+        fields_.bind({{box, column.name, saved::asLeadingNumber}});
+        lines.at(size_t(column.line)).push_back({column.caption, box});
+        chain.push_back(box);
+        addTotals(column.counts, box);
+    }
+    chainByEnter(chain);
+    return form(lines);
+}
+
+// A change of the box brings up to date the total that it counts into.
+void Form2::addTotals(Counts counts, TextBox* box) {
+    if (counts == Counts::IntoGross || counts == Counts::OffGross)
+        box->changed.add([this] { teadd(); });
+    else if (counts == Counts::IntoDeductions)
+        box->changed.add([this] { tesub(); });
+    else if (counts != Counts::Nowhere)
+        box->changed.add([this] { tota(); });
+}
+
+PayrollRow Form2::amountsOnShow() const {
+    PayrollRow row;
+    for (const AmountColumn& column : amountColumns)
+        row.*column.member = leadingNumber(amountBoxes_.at(column.name)->text());
+    return row;
+}
+
+void Form2::teadd() {
+    amountBoxes_.at("bhtot")->setText(plainText(grossPayOf(amountsOnShow())));
+}
+
+void Form2::tesub() {
+    amountBoxes_.at("bhsutot")->setText(plainText(deductionsOf(amountsOnShow())));
+}
+
+void Form2::tota() {
+    amountBoxes_.at("total")->setText(plainText(netPayOf(amountsOnShow())));
+}
+
+void Form2::listAll() {
+    Adodc2.open(Select("vupayroll"));
+}
+
+void Form2::listPastTheEnd(const Select& rows) {
+    Adodc2.open(rows);
+    Adodc2.moveLast();
+    Adodc2.moveNext();
+}
+
+void Form2::remove() {
+    if (confirmDeletion(this))
+        Adodc2.remove();
+}
+
+void Form2::search() {
+    Form6::ask(client, this);
+    Adodc2.open(rowsMeeting(database, "vupayroll", shared.whereClause));
+}
+
+void Form2::runPayrollOfAMonth() {
+    const std::optional<Month> month = Form7::ask(client, this);
+    if (!month)
+        return;
+    const auto showProgress = [this](bool running) {
+        DataGrid1->setVisible(!running);
+        ProgressBar1->setVisible(running);
+        layout()->activate();
+        repaint();
+    };
+    const BusyCursor busy;
+    showProgress(true);
+    const auto done = qScopeGuard([&] { showProgress(false); });
+    Adodc2.open(runPayroll(database, client.hr, *month, ProgressBar1->reporter()));
+    Adodc2.moveLast();
+}
+
+void Form2::reloadAMonth() {
+    if (!Form6::ask(client, this))
+        return;
+    reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause));
+    listAll();
+    Adodc2.moveLast();
+}
+
+} // namespace firm::payroll

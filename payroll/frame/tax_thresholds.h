@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/data/database.h"
+
+namespace firm::payroll {
+
+// Pay up to these amounts is not taxed.
+struct TaxThresholds {
+    double twse = 4000; // expatriate staff
+    double cnse = 1000; // domestic staff
+};
+
+// From the first row of vu4; what it lacks keeps the standard amount.
+TaxThresholds loadTaxThresholds(Database& payroll);
+
+} // namespace firm::payroll

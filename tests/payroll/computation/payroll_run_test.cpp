@@ -1,0 +1,224 @@
+#include "payroll/computation/pay_rules.h"
+#include "payroll/computation/payroll_run.h"
+#include "payroll/computation/payroll_sheet.h"
+#include "platform/text/numbers.h"
+#include "tests/support/payroll_fixture.h"
+
+using namespace firm;
+using namespace firm::payroll;
+using namespace firm::test;
+
+namespace {
+
+// January 2002, with 20 days to work.
+struct PayMonth : PayrollFixture {
+    PayMonth() {
+        insertRows(hr, "tbm", "bmid bmname", {{"01", "生产部"}, {"02", "包装部"}, {"09", "停薪留职 "}});
+        insertRows(hr, "kqcount",
+                   "zgid zgname bmid kqmonth pkq pjb xjb jjb klast kfast lastkq kuag sija binja hunja",
+                   {{"0001", "日薪", "01", "2002-1", 20, 2.5, 8, 0, 2, 1, 1, 0, 2, 2, 8},
+                    {"0002", "主管", "01", "2002-1", 20, 9, 0, 0, 0, 0, -7, 1, 0, 0, 0},
+                    {"0003", "计件", "02", "2002-1", 20, 9, 0, 0, 0, 0, 0, 0, 8, 0, 0},
+                    {"0004", "合并", "77", "2002-1", 20, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+                    {"0005", "留职", "09", "2002-1", 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    {"0001", "日薪", "01", "2002-10", 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        insertRows(payroll, "vu2", "na1 nua t2 mey mag house addhr addda addta",
+                   {{4, 40, 60, 160, 2, 4, 5, 6, 7}, {8, 2400, 3200, 320, 480, 160, 9, 9, 9}});
+        insertRows(
+            payroll, "vu3", "num g r manager other",
+            {{"0001", 4, 2, "否", 30}, {"0002", 8, 2, "是", 0}, {"0003", 4, 2, "否", 0}, {"0004", 4, 0, {}, {}}});
+        insertRows(payroll, "vupost", "num post", {{"0002", 24}});
+        insertRows(payroll, "vu7", "num", {{"02"}});
+        insertRows(payroll, "vu6", "yearmon num mkr1 mkr2 mkr3 mkr4",
+                   {{"2002/01", "0003", 10, 20, 1200.5, 4},
+                    {"2002/01", "0004", 0, 100, 0, 0},
+                    {"2002/01", "9001", 0, 0, 0, 123.45},
+                    {"2002/02", "0001", 9, 9, 9, 9}});
+        insertRows(payroll, "vu5", "yearmon num bn prem subv kop hotel other kre mrple",
+                   {{"2002/01", "0001", 1, 50, 3, 4, 5, 6, 7, 8},
+                    {"2002/01", "0004", {}, 90, {}, {}, {}, {}, {}, {}},
+                    {"2002/01", "9001", {}, 200, {}, {}, {}, {}, {}, {}}});
+        insertRows(payroll, "vutaiwan", "unit num name cour post manag house other",
+                   {{"总经理室", "9001", "台干", 5000, 400, 300, 200, 100}});
+        insertRows(
+            payroll, "vufast", "unit num name cour post manag house other",
+            {{"总务部", "0006", "固定", 1500.5, {}, {}, {}, {}}, {"别的", "0004", "别名", 500, 40, 30, 20, 10}});
+        insertRows(payroll, "vucn", "moneystr moneyend men tea", {{1500, 9000, 10, 25}, {1000, 1500, 5, 0}});
+        insertRows(payroll, "vutw", "moneystr moneyend men tea", {{0, 9000, 15, 0}});
+    }
+
+    OpenWindow openSheet() {
+        const Form2::PrintKey nothing = [](Form2&) {};
+        return open<Form2>(nothing, nothing);
+    }
+};
+
+void expectMonth(const QString& digits) {
+    expectModal("Form7", [=](const OpenWindow& dialog) {
+        dialog.type("MaskEdBox1", digits);
+        dialog.click("Command1");
+    });
+}
+
+// A monthly employee with base 880, post 176 and housing 352 for 22 days: 5, 1 and 2 an hour.
+PayInputs oneEmployee(const Attendance& month, double grade) {
+    PayInputs inputs{.attendance = {month}, .employeeGrades = {{"", {grade, 0}}}};
+    inputs.gradePay[grade] = grade < 5 ? GradePay{{40}, 176, 0, 16} : GradePay{{880}, 176, 0, 352};
+    return inputs;
+}
+
+} // namespace
+
+class PayrollRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void payslipsAgreeWithThoseWorkedByHand() {
+        PayMonth f;
+        runPayroll(f.client.database, f.client.hr, {2002, 1});
+        const QStringList slips{
+            // 4 weighted hours at 7.5, 1 and 10; overtime 60.5 → 60; gross 1530 − 74 + 50; tax 5% of 456.
+            "2002/01|生产部|0001|日薪|10|2|2|1|1200|160|∅|80|30|∅|∅|∅|∅|60|30|4|0|40|50|1506|"
+            "22.8|1|50|3|8|4|5|6|99.8|7|1413",
+            // A day's absence weighs 16 hours at 20, 3 and 3, and 8 at 1; gross 4320 − 424 + 100; tax 10% of 2996
+            // − 25.
+            "2002/01|生产部|0002|主管|0|0|0|0|3200|480|480|160|0|∅|∅|∅|∅|∅|320|48|48|8|100|3996|"
+            "274.6|0|0|0|0|0|0|0|274.6|0|3721",
+            // Variable pay alone, 1234.5 → 1234; a day's leave costs the bonus; tax 5% of 234.
+            "2002/01|包装部|0003|计件|0|8|0|0|∅|∅|∅|∅|∅|10|20|1200.5|4|∅|0|0|0|0|0|1234|"
+            "11.7|0|0|0|0|0|0|0|11.7|0|1222",
+            // 1190 by grade and 600 fixed; variable pay and insurance count once; tax 10% of 700 − 25.
+            "2002/01||0004|合并|0|0|0|0|1300|200|30|100|10|0|100|0|0|0|0|0|0|0|50|1790|"
+            "45|0|90|0|0|0|0|0|135|0|1655",
+            // Tax 15% of 1923.45, and nothing is rounded.
+            "2002/01|总经理室|9001|台干|∅|∅|∅|∅|5000|400|300|200|100|0|0|0|123.45|∅|∅|∅|∅|∅|∅|6123.45|"
+            "288.5175|0|200|0|0|0|0|0|488.5175|0|5634.9325",
+            // The expatriates' brackets above the domestic threshold: 15% of 500.5.
+            "2002/01|总务部|0006|固定|∅|∅|∅|∅|1500.5|0|0|0|0|0|0|0|0|∅|∅|∅|∅|∅|∅|1500.5|"
+            "75.075|0|0|0|0|0|0|0|75.075|0|1425.425"};
+        QCOMPARE(tableText(f.payroll, "vupayroll"), slips);
+
+        f.payroll.execute("update vu4 set cnse=1400, twse=null");
+        runPayroll(f.client.database, f.client.hr, {2002, 1});
+        QCOMPARE(tableText(f.payroll, "vupayroll", "bh2").join(u' '), "2.8 234.6 0 5 288.5175 15.075");
+    }
+
+    void cutsAndBonus() {
+        struct Case {
+            Attendance month;
+            double grade;
+            QString expected; // base, post and housing cut, bonus
+        };
+        const std::vector<Case> cases{
+            {{.pkq = 22, .kuag = 1}, 5, "80 16 16 50"},     {{.pkq = 22, .binja = 7.5}, 9, "18.75 3.75 7.5 100"},
+            {{.pkq = 22, .canja = 8}, 7, "0 0 16 0"},       {{.pkq = 22, .gonti = 8}, 10, "40 8 16 0"},
+            {{.pkq = 22, .sija = 16}, 4, "80 16 352 0"}, // twice the month's housing, were it not capped
+            {{.pkq = 22, .kuag = 20}, 5, "880 176 320 50"}, {{.pkq = 0, .sija = 4}, 5, "0 0 0 50"},
+        };
+        for (const auto& [month, grade, expected] : cases) {
+            const PayrollRow row = computePayroll(oneEmployee(month, grade)).at(0);
+            QStringList amounts;
+            for (const Amount& amount : {row.subple, row.sub2, row.subhou, row.bh1})
+                amounts << Value(amount).text();
+            QCOMPARE(amounts.join(u' '), expected);
+        }
+    }
+
+    void taxBrackets() {
+        const std::vector<Bracket> brackets{{900, 1500, 5, 0}, {1500, 2000, 10, 75}, {2500, 3000, 10, 0}};
+        for (const auto& [taxable, tax] : std::vector<std::pair<double, QString>>{{999.5, "0"},
+                                                                                  {1300, "15"},
+                                                                                  {1500, "25"},
+                                                                                  {1600, "0"},
+                                                                                  {2200, "0"},
+                                                                                  {3000.0000000000005, "200"},
+                                                                                  {3001, "0"}})
+            QCOMPARE(plainText(incomeTax(taxable, brackets, 1000)), tax);
+    }
+
+    void aCancelledOrFailedRunLeavesTheOldPayroll() {
+        PayMonth f;
+        insertRows(f.payroll, "vupayroll", "num total", {{"old", 1}});
+        const OpenWindow sheet = f.openSheet();
+        expectModal("Form7", [](const OpenWindow& dialog) {
+            for (const char* digits : {"", "20021", "200213", "200200"}) {
+                dialog.type("MaskEdBox1", digits);
+                expectNotice(" 日期尚未输入 , 请重新确定...  ");
+                dialog.click("Command1");
+                QCOMPARE(dialog.focus(), "MaskEdBox1");
+            }
+            dialog.type("MaskEdBox1", "200201");
+            dialog.click("Command2");
+        });
+        sheet.click("loa");
+        expectModal("Form6", [](const OpenWindow& dialog) { dialog.closeByFrame(); });
+        sheet.click("seold");
+
+        f.payroll.execute("update vu3 set r=2.5 where num='0002'");
+        expectMonth("200201");
+        expectFailure("0002 主管");
+        sheet.click("loa");
+
+        // The net pay of the last row is too large to store, so this one fails after the table was emptied.
+        f.payroll.execute("update vu3 set r=2");
+        f.payroll.execute("update vufast set cour=1e308, post=1e308 where num='0006'");
+        expectMonth("200201");
+        expectFailure("数值太大");
+        sheet.click("loa");
+        QCOMPARE(tableText(f.payroll, "vupayroll", "num total"), QStringList{"old|1"});
+        QVERIFY(sheet.control<QWidget>("DataGrid1")->isVisible() &&
+                !sheet.control<QWidget>("ProgressBar1")->isVisible());
+    }
+
+    void theSheetCorrectsARow() {
+        PayMonth f;
+        const OpenWindow sheet = f.openSheet();
+        sheet.click("add");
+        expectMonth("200201");
+        sheet.click("loa");
+        QCOMPARE(sheet.rows("DataGrid1"), QStringList{"2002/01|总务部|0006|固定|||||1500.5|0|0|0|0"});
+        sheet.click("al");
+        QCOMPARE(sheet.captions("DataGrid1"),
+                 "年月|单位|工号|姓名|有薪假|无薪假|迟到|旷工|本薪|岗位|主管|住房|其他");
+        const QString totals = "Text19 Text28 Text30";
+        QCOMPARE(sheet.texts("Label2 Label4 Label6 Text7 " + totals), "生产部|0001|日薪||1506|99.8|1413");
+        sheet.type("Text8", "80元\n40");
+        QCOMPARE(sheet.focus(), "Text31");
+        QCOMPARE(sheet.texts(totals), "1516|99.8|1423.2");
+        sheet.type("Text14", "");
+        sheet.type("Text27", "0\n\n-3\n");
+        QCOMPARE(sheet.texts(totals), "1546|93.8|1449.2");
+        sheet.click("add");
+        QCOMPARE(tableText(f.payroll, "vupayroll", "name semanag sehou seoth subple bhtot total")[0],
+                 "日薪|0|80|40|0|1546|1449.2");
+        sheet.clickCell("DataGrid1", 2);
+        QCOMPARE(sheet.texts(totals), "1234|11.7|1222"); // as stored, though the boxes add up to 1234.5
+
+        expectCondition("工号", ">", "0006");
+        sheet.click("ser");
+        expectDeletionQuestion(Yes);
+        sheet.click("del");
+        QCOMPARE(sheet.text("Label6"), "台干");
+        QCOMPARE(f.payroll.count(Select("vupayroll")), 5);
+    }
+
+    void anArchivedMonthComesBack() {
+        PayMonth f;
+        insertRows(f.payroll, "vupayroll", "num", {{"old"}});
+        insertRows(
+            f.payroll, "vupayrollto", "yearmon num name bhoth bhsutot",
+            {{"2002/01", "0002", "乙", 1, 2}, {"2002/02", "0001", "甲", 0, 0}, {"2002/01", "0001", {}, {}, 4}});
+        const OpenWindow sheet = f.openSheet();
+        expectCondition("年月", "=", "2002/01");
+        sheet.click("seold");
+        QCOMPARE(tableText(f.payroll, "vupayroll", "num name bhoth bhsutot total"),
+                 QStringList({"0002|乙|1|2|0", "0001||0|4|0"}));
+        QCOMPARE(sheet.currentRow("DataGrid1"), 1);
+        expectCondition("年月", "<", "2002/01");
+        sheet.click("seold");
+        QVERIFY(tableText(f.payroll, "vupayroll").isEmpty());
+    }
+};
+
+PELNOR_TEST_MAIN(PayrollRunTest)
+#include "payroll_run_test.moc"
