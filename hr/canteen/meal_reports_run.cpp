@@ -27,7 +27,7 @@ enum class Zeros { Blank, Written };
 
 Values withFigures(Values row, const Figures& figures, Zeros zeros = Zeros::Blank) {
     for (const double figure : figures)
-        row.push_back(figure == 0 && zeros == Zeros::Blank ? Value() : figure);
+        row.emplace_back(figure == 0 && zeros == Zeros::Blank ? std::nullopt : std::optional(figure));
     return row;
 }
 
