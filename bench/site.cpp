@@ -28,9 +28,15 @@ Settings Site::install(bool onPostgres) {
 void Site::settle() {
     if (!server_)
         return;
-    hr.database.execute("vacuum analyze");
-    payroll.database.execute("vacuum analyze");
-    hr.database.execute("checkpoint");
+    // A Database would put these into a transaction, where a vacuum cannot run.
+    const Engine& engine = hr.database.engine();
+    for (const QString& catalog : {hrCatalog, payrollCatalog}) {
+        Connection connection(engine.driver());
+        engine.open(*connection, catalog);
+        for (const char* statement : {"vacuum analyze", "checkpoint"})
+            if (!QSqlQuery(*connection).exec(statement))
+                throw Failure(QString("%1 failed in %2").arg(statement, catalog));
+    }
 }
 
 double measureYardstick(bool onPostgres) {
