@@ -5,6 +5,8 @@
 #include "payroll/frame/fixed_pay_window.h"
 #include "payroll/frame/post_pay_window.h"
 #include "payroll/frame/variable_pay_window.h"
+#include "payroll/printing/print_menu.h"
+#include "payroll/printing/sheet_preview.h"
 #include "payroll/settings/settings_window.h"
 
 namespace firm::payroll {
@@ -16,8 +18,8 @@ void Program::opens(const QString& option, Arguments... arguments) {
 
 Program::Program(Client& client) : client_(client), menu_(client) {
     // The payroll sheet
-    const Form2::PrintKey prn = [](Form2&) {};
-    const Form2::PrintKey suprn = [](Form2&) {};
+    const Form2::PrintKey prn = [this](Form2& sheet) { client_.show<Form8>(&sheet); };
+    const Form2::PrintKey suprn = [this](Form2& sheet) { prnt(client_, sheet); };
     opens<Form2>("Option1", prn, suprn);
 
     // Wage inputs and settings

@@ -1,5 +1,6 @@
 #include "payroll/printing/month_archive.h"
 
+#include "payroll/computation/payroll_columns.h"
 #include "platform/data/bulk_writer.h"
 #include "platform/text/text.h"
 
@@ -26,8 +27,8 @@ void MonthArchive::arcpost(const std::vector<PayrollValues>& rows) {
     for (const QString& yearmon : months)
         catchUp(yearmon);
 
-    BulkWriter added(database_, archive, printedColumns());
-    BulkWriter overwritten(database_, archive, printedColumns(), BulkWriter::Mode::Update);
+    BulkWriter added(database_, archive, payrollColumnNames());
+    BulkWriter overwritten(database_, archive, payrollColumnNames(), BulkWriter::Mode::Update);
     for (const PayrollValues& row : rows) {
         const auto last = lastOfKey.extract(keyOf(row));
         if (last.empty())

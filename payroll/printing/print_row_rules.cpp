@@ -1,5 +1,6 @@
 #include "payroll/printing/print_row_rules.h"
 
+#include "payroll/computation/payroll_columns.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -55,7 +56,7 @@ const std::map<QString, AmountRule> specialRules{
 const AmountRule& ruleOf(size_t column) {
     static const std::vector<AmountRule> rules = [] {
         std::vector<AmountRule> all;
-        for (const QString& name : printedColumns())
+        for (const QString& name : payrollColumnNames())
             all.push_back(specialRules.contains(name) ? specialRules.at(name) : AmountRule());
         return all;
     }();
@@ -106,15 +107,6 @@ PayrollPrintRow totalRow(Print print, const Value& id, const Department& departm
 }
 
 } // namespace
-
-const QStringList& printedColumns() {
-    static const QStringList names =
-        QString("yearmon unit num name yespay nopay delay decs seaple sea2 semanag sehou seoth chapp chtc chtd "
-                "chte chadd subple sub2 submanag subhou bh1 bhtot bh2 bhsu bh3 bhsb bh4 bhst bhhot bhoth bhsutot "
-                "bhtt total")
-            .split(u' ');
-    return names;
-}
 
 PayrollValues asRead(Print print, const PayrollValues& stored) {
     PayrollValues read;

@@ -2,15 +2,12 @@
 
 #include "platform/data/value.h"
 
-#include <QStringList>
-
 // How rows of vupayroll become rows of vupayrollprn, in each of the three prints that use it.
 namespace firm::payroll {
 
 enum class Print { SalaryTable, PaySlips, Preview };
 
-// The 35 payroll columns, and one row's values in that order.
-const QStringList& printedColumns();
+// In the order of payrollColumnNames().
 using PayrollValues = Values;
 enum PayrollPosition : size_t { Yearmon, Unit, Num, Name, FirstAmount };
 

@@ -1,5 +1,6 @@
 #include "payroll/printing/print_runs.h"
 
+#include "payroll/computation/payroll_columns.h"
 #include "payroll/printing/bank_list_rules.h"
 #include "payroll/printing/month_archive.h"
 #include "platform/data/bulk_writer.h"
@@ -48,14 +49,14 @@ BulkWriter refill(Database& database, const QString& stagingTable, const QString
 
 std::vector<Department> readDepartments(Database& database, Print print, const Select& select) {
     std::vector<PayrollValues> rows;
-    database.forEach(select.columns(printedColumns()),
+    database.forEach(select.columns(payrollColumnNames()),
                      [&](const Row& row) { rows.push_back(asRead(print, row.values())); });
     return byDepartment(print, std::move(rows));
 }
 
 void stage(Database& database, Print print, std::span<const Department> departments,
            const Progress& progress = noProgress) {
-    BulkWriter staging = refill(database, "vupayrollprn", QStringList{"id"} + printedColumns());
+    BulkWriter staging = refill(database, "vupayrollprn", QStringList{"id"} + payrollColumnNames());
     int done = 0;
     progress(done, int(departments.size()));
     for (const Department& department : departments) {

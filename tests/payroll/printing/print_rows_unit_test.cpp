@@ -1,3 +1,4 @@
+#include "payroll/computation/payroll_columns.h"
 #include "payroll/printing/print_row_rules.h"
 #include "tests/support/test_main.h"
 
@@ -21,7 +22,7 @@ std::vector<PayrollPrintRow> rowsOf(Print print, const Values& amounts) {
 QString amountsOf(const PayrollPrintRow& row) {
     std::map<QString, QStringList> columns;
     for (size_t column = FirstAmount; column < 35; ++column)
-        columns[row[column + 1].isNull() ? "null" : row[column + 1].text()] << printedColumns()[int(column)];
+        columns[row[column + 1].isNull() ? "null" : row[column + 1].text()] << payrollColumnNames()[int(column)];
     QStringList parts;
     for (const auto& [text, names] : columns)
         parts << text + u'=' + (names.size() > 7 ? QString::number(names.size()) : names.join(u' '));
