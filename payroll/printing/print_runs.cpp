@@ -16,8 +16,8 @@ namespace {
 
 const Select workingPayroll("vupayroll");
 
-// The pay month for the headings, which the rows of fixed-pay staff do not carry. A payroll that was brought back
-// from the archive may span several.
+// The pay month for the headings, also of a row that lacks it. A payroll that was brought back from the archive
+// may span several.
 Record monthFields(Database& database) {
     const Row span = database.rows("select min(yearmon), max(yearmon) from vupayroll where yearmon<>''").front();
     const QString months = span[0].key() == span[1].key() ? span[0].key() : span[0].key() + "～" + span[1].key();
