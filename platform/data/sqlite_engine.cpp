@@ -55,14 +55,18 @@ public:
     }
 
     // Binding is the dearest step of a bulk write, so a column that is the same in all rows is bound only once.
+    // Not so in wide rows: which of their columns are alike changes with every batch, and each new statement would
+    // have to be prepared.
     BoundTable bind(const Columns& columns, Values cells) const override {
+        constexpr size_t mostColumnsToCompare = 16;
         const auto width = size_t(columns.count());
         Values values;
         QStringList selected;
         std::vector<size_t> varying;
         for (size_t column = 0; column < width; ++column) {
             const QString alias = " as column" + QString::number(column + 1);
-            if (column > 0 && isUniform(cells, column, width)) { // the first column keeps the number of rows
+            // The first column keeps the number of rows.
+            if (column > 0 && width <= mostColumnsToCompare && isUniform(cells, column, width)) {
                 values.push_back(cells[column]);
                 selected << u'?' + alias;
             } else {
