@@ -4,9 +4,9 @@
 #include "hr/attendance/clock_reader_window.h"
 #include "hr/attendance/daily_window.h"
 #include "hr/attendance/manual_entries_window.h"
+#include "hr/attendance/missed_punches_window.h"
 #include "hr/attendance/punch_query_windows.h"
 #include "hr/canteen/canteen_reader_window.h"
-#include "hr/attendance/missed_punches_window.h"
 #include "hr/canteen/meal_analysis_window.h"
 #include "hr/canteen/meal_report_windows.h"
 #include "hr/canteen/meal_settings_windows.h"
@@ -47,15 +47,15 @@ Program::Program(Client& client) : client_(client), login_(client, [this] { main
     opens<Fmkbset>("mkbset");
 
     // Attendance
-    opens<Formlosskq>("mlosskq");
-    opens<Formkrp>("mkqyrp");
     opens<Fmkhmg>("mkh");
     opens<Fmkqread>("redin");
     opens<Fmkqfx>("kqcl");
     opens<Fmkqwrite>("mkqwrite");
     opens<Formkqr>("kqfind");
     opens<Formkqyc>("myc");
+    opens<Formlosskq>("mlosskq");
     opensInside<Fmkqcount>("mky");
+    opens<Formkrp>("mkqyrp");
 
     // Canteen
     opens<Formfttime>("mjctime");

@@ -36,6 +36,14 @@ int minutesToEnd(TimeSpan span) {
 
 } // namespace
 
+std::vector<QDate> weekdaysOf(DateRange days) {
+    std::vector<QDate> weekdays;
+    for (QDate day = days.first; day <= days.last; day = day.addDays(1))
+        if (isWeekday(day.dayOfWeek()))
+            weekdays.push_back(day);
+    return weekdays;
+}
+
 Shift shiftOfDay(QStringView shiftClass, TimeSpan punches, std::optional<int> firstPunchNextDay) {
     const auto rule = std::ranges::find(shiftClassRules, shiftClass, &ShiftClassRule::shiftClass);
     if (rule == shiftClassRules.end())

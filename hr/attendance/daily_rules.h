@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/text/dates.h"
+
 #include <QString>
 #include <optional>
+#include <vector>
 
 // How a day's punches become a shift. All times are minutes of the day.
 namespace firm::hr {
@@ -9,6 +12,9 @@ namespace firm::hr {
 inline bool isWeekday(int dayOfWeek) {
     return dayOfWeek <= Qt::Friday;
 }
+
+// The days on which a manual entry for this range counts.
+std::vector<QDate> weekdaysOf(DateRange days);
 
 // An end below the start lies on the next day.
 struct TimeSpan {

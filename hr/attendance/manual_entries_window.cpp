@@ -134,14 +134,12 @@ void Fmkqwrite::check() {
 }
 
 void Fmkqwrite::store() {
-    const DateRange days = typedDays();
     Record entry = typedEntry();
     std::vector<Record> weekdays;
-    for (QDate day = days.first; day <= days.last; day = day.addDays(1)) {
+    for (const QDate day : weekdaysOf(typedDays())) {
         entry["wdate"] = day;
         entry["wweek"] = day.dayOfWeek();
-        if (isWeekday(day.dayOfWeek()))
-            weekdays.push_back(entry);
+        weekdays.push_back(entry);
     }
     rows.saveAll(weekdays);
     if (rows.hasRow() && weekdays.size() > 1)

@@ -38,7 +38,9 @@ Formkqyc::Formkqyc(Client& hrClient) : PunchQueryWindow(hrClient, "Formkqyc", "�
     chainByEnter({Textdate1, Textdate2});
     Textdate2->enterPressed.add([this] { query(); });
     CodeBoxLookup(database, departments, Textbmid, Textbmname, WhenUnknown::KeepTheName);
-    rows.moved.add([this] { showRow(); });
+    rows.moved.add([this] {
+        displayKnownColumns(rows, {{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmid, "bmid"}});
+    });
     const GridColumns columns{{"zgid", "工号"},          {"zgname", "姓名"},      {"bmid", "部门编号"},
                               {"starttime", "开始分钟"}, {"endtime", "结束分钟"}, {"workdate", "日期"},
                               {"bid", "班别"},           {"losskqid", "缺勤"},    {"kweek", "星期"}};
@@ -49,13 +51,6 @@ Formkqyc::Formkqyc(Client& hrClient) : PunchQueryWindow(hrClient, "Formkqyc", "�
 void Formkqyc::query() {
     const DateRange days = rangeIn(Textdate1, Textdate2, "日期录入错误");
     rows.open(Select("worktime").where("starttime=endtime and workdate between ? and ?", {days.first, days.last}));
-}
-
-// A null column, or no row at all, leaves the box as it was.
-void Formkqyc::showRow() {
-    for (const Field& field : {Field{Textzgid, "zgid"}, Field{Textzgname, "zgname"}, Field{Textbmid, "bmid"}})
-        if (const Value value = rows[field.column]; !value.isNull())
-            field.box->display(value);
 }
 
 } // namespace firm::hr

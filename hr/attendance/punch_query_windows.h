@@ -38,7 +38,6 @@ public:
 
 private:
     void query() override;
-    void showRow();
 };
 
 } // namespace firm::hr

@@ -69,7 +69,7 @@ fmzg::fmzg(Client& hrClient)
     txtjaddress->enterPressed.add([this] { beginNextEmployee(); });
 
     setContent({toolbar(), basicData(), personalData(), employeeGrid(), countLine()});
-    toolButton(Command::Modify)->setToolTip("员工离职");
+    setModifyTip("员工离职");
     openMaximised();
 }
 

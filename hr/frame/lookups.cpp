@@ -67,10 +67,4 @@ std::optional<Row> findEmployee(Database& database, const QString& number) {
     return database.firstRow(Select("tzg").whereEquals("zgid", number));
 }
 
-void displayKnownColumns(const Row& employee, const std::vector<Field>& fields) {
-    for (const Field& field : fields)
-        if (!employee[field.column].isNull())
-            field.box->display(employee[field.column]);
-}
-
 } // namespace firm::hr

@@ -45,7 +45,11 @@ struct EmployeeLookup {
 
 std::optional<Row> findEmployee(Database& database, const QString& number);
 
-// Displays each of the employee's columns in its box; a null column leaves its box as it was.
-void displayKnownColumns(const Row& employee, const std::vector<Field>& fields);
+// Displays each column of a Row, or of a data control's current row, in its box; a null one leaves the box alone.
+void displayKnownColumns(const auto& source, const std::vector<Field>& fields) {
+    for (const Field& field : fields)
+        if (const Value value = source[field.column]; !value.isNull())
+            field.box->display(value);
+}
 
 } // namespace firm::hr

@@ -11,11 +11,11 @@ Refusal wrongMonth(Box* box) {
 
 } // namespace
 
-Month monthIn(Box* box, QDate today) {
+Month monthIn(Box* box, QDate today, Fraction fraction) {
     const std::optional<int> number = parseWholeNumber(box->text());
     if (!number)
         throw wrongMonth(box);
-    return Month::meant(*number, today);
+    return Month::meant(fraction == Fraction::Dropped ? int(leadingNumber(box->text())) : *number, today);
 }
 
 Month validMonthIn(Box* box, QDate today) {

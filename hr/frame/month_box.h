@@ -5,8 +5,10 @@
 
 namespace firm::hr {
 
-// The month meant by the number in the box, rounded half to even. Throws a Refusal if it holds no number.
-Month monthIn(Box* box, QDate today);
+enum class Fraction { Rounded, Dropped };
+
+// The month meant by the number in the box. Throws a Refusal if it holds no number.
+Month monthIn(Box* box, QDate today, Fraction fraction = Fraction::Rounded);
 // Also refuses a number outside 1 to 12.
 Month validMonthIn(Box* box, QDate today);
 

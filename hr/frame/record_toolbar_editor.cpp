@@ -48,8 +48,10 @@ QAction* RecordToolbarEditor::addToolButton(Command command) {
     return action;
 }
 
-QAction* RecordToolbarEditor::toolButton(Command command) const {
-    return toolbar_->findChild<QAction*>(faces.at(command).key);
+void RecordToolbarEditor::setModifyTip(const QString& tip) {
+    auto* action = toolbar_->findChild<QAction*>(faces.at(Command::Modify).key);
+    action->setToolTip(tip);
+    toolbar_->widgetForAction(action)->setToolTip(tip); // for an empty tip the action would give its caption
 }
 
 } // namespace firm::hr

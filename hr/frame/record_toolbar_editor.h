@@ -14,7 +14,8 @@ protected:
     Toolbar* toolbar(const std::vector<Command>& commands);
     // Another button at the end of the toolbar.
     QAction* addToolButton(Command command);
-    QAction* toolButton(Command command) const;
+    // In place of its caption; an empty text for none.
+    void setModifyTip(const QString& tip);
 
     template <class Dialog>
     void openFindDialog() {

@@ -1,8 +1,8 @@
 #include "hr/frame/report_window.h"
 
+#include "hr/frame/month_box.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/printing.h"
-#include "platform/text/numbers.h"
 #include "platform/ui/application.h"
 
 namespace firm::hr {
@@ -43,10 +43,7 @@ QLayout* DepartmentReportWindow::selection(const PickList& list) {
 Month DepartmentReportWindow::chosenMonth() const {
     if (Textmonth->isEmpty())
         throw Refusal("没有输入月份", Textmonth);
-    const std::optional<int> number = parseWholeNumber(Textmonth->text());
-    if (!number)
-        throw Refusal("月份必须是数字", Textmonth);
-    return Month::meant(*number, client.today());
+    return monthIn(Textmonth, client.today());
 }
 
 QString DepartmentReportWindow::chosenDepartment(const Box* tested) const {

@@ -1,10 +1,17 @@
 #include "hr/frame/row_editor.h"
 
+#include <QScopedValueRollback>
+
 namespace firm::hr {
 
 RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title, Select list)
     : HrWindow(hrClient, name, title), listQuery(std::move(list)), rows(database) {
-    rows.moved.add([this] { showRow(); });
+    rows.moved.add([this] {
+        if (rows.hasRow())
+            typingNewRow_ = rows.isAdding();
+        if (!keepingBoxes_)
+            showRow();
+    });
 }
 
 void RowEditor::load() {
@@ -69,6 +76,7 @@ bool RowEditor::isEnabled(Command command) const {
 }
 
 void RowEditor::setBrowsing() {
+    typingNewRow_ = false;
     for (const Command command : lockedWhileAdding)
         enable(command, true);
     enable(Command::Save, false);
@@ -126,14 +134,23 @@ bool RowEditor::save() {
     }
     // When the database fails, 保存 stays on for another try.
     try {
-        check();
-        store();
+        checkAndStore();
     } catch (const Refusal&) {
         setBrowsing();
         throw;
     }
     setBrowsing();
-    return true;
+    return rows.hasRow();
+}
+
+void RowEditor::checkAndStore() {
+    // A find without a result drops the begun row, but not what the clerk is typing for it.
+    if (typingNewRow_ && !rows.hasRow()) {
+        const QScopedValueRollback kept(keepingBoxes_, true);
+        rows.addNew();
+    }
+    check();
+    store();
 }
 
 void RowEditor::storeRow(const Record& furtherValues) {
@@ -153,8 +170,7 @@ bool RowEditor::anotherRowExists(const Record& values) {
 void RowEditor::exit() {
     if (isEnabled(Command::Save) && confirm("data changed ,save it?", "update data?")) {
         checkBeforeAsking();
-        check();
-        store();
+        checkAndStore();
     }
     close();
 }

@@ -55,7 +55,7 @@ protected:
     virtual void store() { storeRow(); }
     void storeRow(const Record& furtherValues = {});
 
-    // The whole 保存 command; true if it was answered Yes.
+    // The whole 保存 command; true if it was answered Yes and there was a row to write into.
     bool save();
     // Asks, and on Yes deletes the current row; true for Yes.
     bool deleteAfterQuestion();
@@ -73,10 +73,13 @@ protected:
     std::vector<Command> lockedWhileAdding{Command::Add, Command::Delete, Command::Refresh};
 
 private:
+    void checkAndStore();
     void exit();
 
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
+    bool typingNewRow_ = false;
+    bool keepingBoxes_ = false;
 };
 
 } // namespace firm::hr

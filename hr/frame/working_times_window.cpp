@@ -42,6 +42,7 @@ Formbanset::Formbanset(Client& hrClient)
         }),
         captioned("工作时间设定", listGrid("DG1", columns)),
     });
+    setModifyTip("");
     setTabOrder(Text6, Textbanlid);
 }
 

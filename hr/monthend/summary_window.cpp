@@ -39,6 +39,7 @@ Fmkqcount::Fmkqcount(Client& hrClient)
         captioned("月末汇总列表", DG1),
         row({"处理进度", PBar2, "总体进度", PBar1}),
     });
+    setModifyTip("");
     openMaximised();
 }
 
@@ -77,10 +78,8 @@ void Fmkqcount::add() {
     moveFocusTo(DG1);
 }
 
-// Unlike the run and the find, this drops the month's fraction.
 void Fmkqcount::refresh() {
-    monthIn(Textmonth, openedOn_); // refuses what is no number
-    rows.open(summaryOf(Month::meant(int(leadingNumber(Textmonth->text())), openedOn_)));
+    rows.open(summaryOf(monthIn(Textmonth, openedOn_, Fraction::Dropped)));
     enable(Command::Save, false);
 }
 

@@ -126,11 +126,6 @@ void DataControl::moveNext() {
         moveTo(position_ + 1);
 }
 
-void DataControl::movePrevious() {
-    if (position_ >= 0)
-        moveTo(position_ - 1);
-}
-
 void DataControl::stepForward() {
     moveTo(std::min(position_ + 1, count() - 1));
 }

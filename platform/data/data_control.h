@@ -46,10 +46,9 @@ public:
     void moveToBookmark(Bookmark bookmark); // to the first row if that row is gone
     void moveFirst() { moveTo(0); }
     void moveLast();
-    void moveNext();     // from the last row: past the end
-    void movePrevious(); // from the first row: before the start
-    void stepForward();  // stops on the last row
-    void stepBack();     // stops on the first row
+    void moveNext();    // from the last row: past the end
+    void stepForward(); // stops on the last row
+    void stepBack();    // stops on the first row
 
     // Moves a stored row to the end of the list, until the next query, and makes it current.
     void listLast(Bookmark bookmark);

@@ -118,7 +118,7 @@ private slots:
         f.rows.moveNext();
         f.rows.remove();
         QVERIFY(!f.rows.save({{"code", "x"}}));
-        f.rows.movePrevious();
+        f.rows.stepBack();
         f.rows.remove();
         f.rows.append({{"code", "d"}});
         f.rows.moveToBookmark(last);

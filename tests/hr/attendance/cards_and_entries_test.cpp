@@ -106,6 +106,19 @@ private slots:
                  (QStringList{"0001|01|2003-6-2|B1|2", "0002|02|2003-6-2|C1|8", "0001|01|2003-6-3|B1|2"}));
     }
 
+    void anEntryOutlastsAQueryThatFindsNothing() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        window.click("Cmdaction0");
+        window.keys("0001\n");
+        window.type("Textdate1", "2003-6-1");
+        window.type("Textdate2", "2003-6-30");
+        window.click("Command1");
+        window.type("Textdates", "2003-6-2\n\n\n18\n\n20\n\n2");
+        save(window);
+        QCOMPARE(tableText(f.hr, "kqwrite", "zgid bmid wdate kqlid ctime"), QStringList{"0001|01|2003-6-2|A1|2"});
+    }
+
     void aRefusedEntryWritesNothingAndStaysOnShow() {
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();

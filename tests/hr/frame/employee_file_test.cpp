@@ -137,6 +137,12 @@ private slots:
         expectEmployeeSave(Yes);
         window.click("保存");
         QCOMPARE(tableText(f.hr, "tzg", "zgname"), QStringList{"无号"});
+
+        // Without a row nothing is written, so Enter must not empty the boxes for the next employee.
+        window.click("修改");
+        expectEmployeeSave(Yes);
+        window.type("txtjaddress", "东街\n");
+        QCOMPARE(window.texts("txtzgid txtjaddress"), "0001|东街");
     }
 
     void pickListsFillTheirBoxes() {

@@ -90,7 +90,7 @@ private slots:
         refused("Command2", "没有输入月份", "Textmonth");
         refused("Command6", "没有输入部门", "Textbmname");
         window.type("Textmonth", "五");
-        refused("Command1", "月份必须是数字", "Textmonth");
+        refused("Command1", "错误的日期", "Textmonth");
 
         window.type("Textmonth", "5");
         window.type("Textbmname", "02");
