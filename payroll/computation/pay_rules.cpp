@@ -18,7 +18,6 @@ constexpr double lastGradeWithOvertime = 7;
 struct PayRunWork {
     double grade = 0;
     double other = 0, base = 0, post = 0, supervisor = 0, housing = 0;
-    double overtime = 0;
     double baseRate = 0; // per day for a day-rated grade, else per month
 
     bool dayRated() const { return grade < firstMonthlyGrade; }
@@ -43,6 +42,16 @@ std::optional<T> lookUp(const QHash<QString, T>& table, const QString& number) {
 }
 
 // ---- What every row has
+
+// Sums and differences of cents are off by a hair, which must neither tip an exact half nor miss a bracket's
+// bound.
+double withoutNoise(double amount) {
+    return roundHalfEven(amount, 8);
+}
+
+double rounded(double amount, int decimals = 0) {
+    return roundHalfEven(withoutNoise(amount), decimals);
+}
 
 void bookVariablePay(PayrollRow& row, const VariablePay& pay) {
     row.chapp = pay.mkr1;
@@ -69,9 +78,9 @@ void settle(Payslip& slip) {
     PayrollRow& row = slip.row;
     const double tax =
         incomeTax(row.bhtot.value_or(0) - row.bh3.value_or(0), slip.terms.brackets, slip.terms.threshold);
-    row.bh2 = slip.terms.rounds ? roundHalfEven(tax, 2) : tax;
+    row.bh2 = slip.terms.rounds ? rounded(tax, 2) : tax;
     row.bhsutot = deductionsOf(row);
-    row.total = slip.terms.rounds ? roundHalfEven(netPayOf(row)) : netPayOf(row);
+    row.total = slip.terms.rounds ? rounded(netPayOf(row)) : netPayOf(row);
 }
 
 // ---- Phase 1: pay by attendance
@@ -87,6 +96,7 @@ size_t stepOf(const EmployeeGrade& employee, const PayrollRow& row) {
 PayRunWork kgs1(PayrollRow& row, const Attendance& month, const PayInputs& inputs) {
     const std::optional<EmployeeGrade> employee = lookUp(inputs.employeeGrades, month.zgid);
     PayRunWork work;
+    double overtime = 0;
     if (employee) {
         work.grade = employee->grade;
         work.other = employee->other;
@@ -102,13 +112,11 @@ PayRunWork kgs1(PayrollRow& row, const Attendance& month, const PayInputs& input
             row.seoth = work.other;
             if (employee->supervisor)
                 row.semanag = work.supervisor = pay.supervisor * times;
-            work.overtime =
-                pay.workdayRate * month.pjb + pay.restDayRate * month.xjb + pay.holidayRate * month.jjb;
+            overtime = pay.workdayRate * month.pjb + pay.restDayRate * month.xjb + pay.holidayRate * month.jjb;
         }
     }
-    work.overtime = work.grade <= lastGradeWithOvertime ? roundHalfEven(work.overtime) : 0;
     if (work.grade <= lastGradeWithOvertime)
-        row.chadd = work.overtime;
+        row.chadd = rounded(overtime);
     return work;
 }
 
@@ -158,7 +166,7 @@ Payslip payByAttendance(const Attendance& month, const QString& department, cons
     row.bh1 = fullAttendanceBonus(month, payRunWork.grade);
 
     // The employee's own amount is paid even where the grade has no pay row and so nothing was booked.
-    row.bhtot = roundHalfEven(grossPayOf(row) + (row.seoth ? 0 : payRunWork.other));
+    row.bhtot = rounded(grossPayOf(row) + (row.seoth ? 0 : payRunWork.other));
     ccd(row, inputs);
     settle(slip);
     return slip;
@@ -191,8 +199,7 @@ Payslip payStandingPay(const StandingPay& pay, double threshold, const PayInputs
 } // namespace
 
 double incomeTax(double taxable, std::span<const Bracket> brackets, double threshold) {
-    // Sums of cents can miss a bound by a hair; that must not drop the amount into the gap between two brackets.
-    const double amount = roundHalfEven(taxable, 8);
+    const double amount = withoutNoise(taxable);
     const auto bracket = std::ranges::find_if(
         brackets, [&](const Bracket& each) { return each.from <= amount && amount <= each.to; });
     if (amount < threshold || bracket == brackets.end())

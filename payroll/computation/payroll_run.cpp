@@ -107,8 +107,8 @@ PayInputs loadInputs(Database& payroll, Database& hr, Month month) {
 
 } // namespace
 
-Select runPayroll(Database& payroll, Database& hr, Month month, const Progress& progress) {
-    Select lastHandled = workingPayroll;
+std::optional<QString> runPayroll(Database& payroll, Database& hr, Month month, const Progress& progress) {
+    std::optional<QString> lastWithFixedPay;
     payroll.underRunLock([&] {
         const PayInputs inputs = loadInputs(payroll, hr, month);
         const int allSummaries = hr.count(Select("kqcount"));
@@ -122,9 +122,9 @@ Select runPayroll(Database& payroll, Database& hr, Month month, const Progress& 
             writer.add(row.values());
         writer.finish();
         if (!inputs.fixedPay.empty())
-            lastHandled = workingPayroll.whereEquals("num", trimBlanks(inputs.fixedPay.back().num));
+            lastWithFixedPay = trimBlanks(inputs.fixedPay.back().num);
     });
-    return lastHandled;
+    return lastWithFixedPay;
 }
 
 void reloadFromArchive(Database& payroll, const Select& archived) {

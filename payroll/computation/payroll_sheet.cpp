@@ -103,6 +103,11 @@ void Form2::listAll() {
     Adodc2.open(Select("vupayroll"));
 }
 
+void Form2::listAllFromTheLast() {
+    listAll();
+    Adodc2.moveLast();
+}
+
 void Form2::listPastTheEnd(const Select& rows) {
     Adodc2.open(rows);
     Adodc2.moveLast();
@@ -132,16 +137,18 @@ void Form2::runPayrollOfAMonth() {
     const BusyCursor busy;
     showProgress(true);
     const auto done = qScopeGuard([&] { showProgress(false); });
-    Adodc2.open(runPayroll(database, client.hr, *month, ProgressBar1->reporter()));
-    Adodc2.moveLast();
+    // The list ends on the row that the run dealt with last.
+    if (const std::optional<QString> num = runPayroll(database, client.hr, *month, ProgressBar1->reporter()))
+        Adodc2.open(Select("vupayroll").whereEquals("num", *num));
+    else
+        listAllFromTheLast();
 }
 
 void Form2::reloadAMonth() {
     if (!Form6::ask(client, this))
         return;
     reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause));
-    listAll();
-    Adodc2.moveLast();
+    listAllFromTheLast();
 }
 
 } // namespace firm::payroll

@@ -27,6 +27,7 @@ private:
     void tota();
 
     void listAll();
+    void listAllFromTheLast();
     void remove();
     void search();
     void runPayrollOfAMonth();

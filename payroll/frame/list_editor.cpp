@@ -26,6 +26,7 @@ void ListEditor::add() {
     // Under the lock, so that two workstations cannot both find the key free.
     bool taken = false;
     database_.underRunLock([&] {
+        saveAlongside();
         taken = database_.exists(sameKey);
         if (!taken)
             database_.insert(table.name, record);
@@ -48,7 +49,7 @@ void ListEditor::remove() {
 void ListEditor::edit() {
     if (!rows.hasRow())
         return;
-    rows.save(values());
+    rows.saveAll({values()}, [this] { saveAlongside(); });
     afterEditing();
 }
 

@@ -29,6 +29,8 @@ protected:
 
     virtual void add();
     virtual void edit();
+    // What add and ed write in the same transaction as the row; add does so even if the key is taken.
+    virtual void saveAlongside() {}
 
     virtual void afterAdding(const Select& newRow) = 0;
     virtual void afterRefusing() { listAll(); }

@@ -1,5 +1,7 @@
 #include "payroll/frame/tax_thresholds.h"
 
+#include "platform/data/data_control.h"
+
 namespace firm::payroll {
 
 TaxThresholds loadTaxThresholds(Database& payroll) {
@@ -9,6 +11,16 @@ TaxThresholds loadTaxThresholds(Database& payroll) {
         return row && !(*row)[column].isNull() ? (*row)[column].number() : otherwise;
     };
     return {stored("twse", standard.twse), stored("cnse", standard.cnse)};
+}
+
+void saveTaxThresholds(Database& payroll, const Record& changed) {
+    payroll.underRunLock([&] {
+        DataControl stored(payroll);
+        stored.open(Select("vu4"));
+        if (const TaxThresholds standard; stored.isEmpty())
+            stored.append({{"twse", standard.twse}, {"cnse", standard.cnse}});
+        stored.save(changed);
+    });
 }
 
 } // namespace firm::payroll

@@ -12,5 +12,7 @@ struct TaxThresholds {
 
 // From the first row of vu4; what it lacks keeps the standard amount.
 TaxThresholds loadTaxThresholds(Database& payroll);
+// Writes these columns of that row. A missing row is created with the standard amounts first.
+void saveTaxThresholds(Database& payroll, const Record& changed);
 
 } // namespace firm::payroll

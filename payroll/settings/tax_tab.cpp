@@ -1,5 +1,7 @@
 #include "payroll/settings/tax_tab.h"
 
+#include "payroll/frame/tax_thresholds.h"
+
 namespace firm::payroll {
 
 // The table is that of the class, and unknown until one is chosen.
@@ -29,16 +31,20 @@ void TaxTab::choose(StaffClass staffClass) {
     listAll();
 }
 
-// The threshold is stored even if the bracket turns out to be there already.
 void TaxTab::add() {
-    checkBoxes();
-    saveThreshold();
+    requireClass();
     ListEditor::add();
 }
 
 void TaxTab::edit() {
-    checkBoxes();
+    requireClass();
     ListEditor::edit();
+}
+
+void TaxTab::saveAlongside() {
+    Fields box;
+    box.bind({{Text25, thresholdColumn(), saved::asLeadingNumber}});
+    saveTaxThresholds(client.database, box.read(client.database.columnsOf("vu4")));
 }
 
 void TaxTab::afterAdding(const Select& /*newRow*/) {
@@ -46,32 +52,9 @@ void TaxTab::afterAdding(const Select& /*newRow*/) {
     startNextEntry(entries.boxes().front());
 }
 
-void TaxTab::afterEditing() {
-    saveThreshold();
-    entries.clear();
-}
-
-// Each key writes two tables; whatever is refused is refused before the first.
-void TaxTab::checkBoxes() const {
+void TaxTab::requireClass() const {
     if (client.shared.staffClass == StaffClass::NotChosen)
         throw Refusal("请先选择台籍干部或国内人员。", Option3);
-    threshold();
-    values();
-}
-
-Record TaxTab::threshold() const {
-    Fields box;
-    box.bind({{Text25, thresholdColumn(), saved::asLeadingNumber}});
-    return box.read(client.database.columnsOf("vu4"));
-}
-
-void TaxTab::saveThreshold() {
-    client.database.underRunLock([this] {
-        DataControl thresholds(client.database);
-        thresholds.open(Select("vu4"));
-        if (!thresholds.save(threshold()))
-            thresholds.append(threshold());
-    });
 }
 
 } // namespace firm::payroll

@@ -14,15 +14,14 @@ public:
 private:
     void add() override;
     void edit() override;
+    void saveAlongside() override;
     void afterAdding(const Select& newRow) override;
-    void afterEditing() override;
+    void afterEditing() override { entries.clear(); }
 
     void choose(StaffClass staffClass);
     bool isExpatriate() const { return client.shared.staffClass == StaffClass::Expatriate; }
     QString thresholdColumn() const { return isExpatriate() ? "twse" : "cnse"; }
-    void checkBoxes() const;
-    Record threshold() const;
-    void saveThreshold();
+    void requireClass() const;
 
     QRadioButton* Option3 = optionButton("Option3", "台籍干部", [this] { choose(StaffClass::Expatriate); });
     QRadioButton* Option4 = optionButton("Option4", "国内人员", [this] { choose(StaffClass::Domestic); });

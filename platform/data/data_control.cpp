@@ -192,12 +192,14 @@ bool DataControl::save(const Record& values) {
     return true;
 }
 
-void DataControl::saveAll(const std::vector<Record>& records) {
+void DataControl::saveAll(const std::vector<Record>& records, const Handler& alongside) {
     if (!hasRow() || records.empty())
         return;
     fetchAll();
     Rows saved;
     database_.transaction([&] {
+        if (alongside)
+            alongside();
         for (const Record& record : records)
             saved.push_back(written(saved.empty() ? rows_[size_t(position_)] : Row(columns_), record));
     });

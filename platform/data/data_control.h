@@ -61,7 +61,8 @@ public:
     // if they still hold what was read. Raises no `moved`. False if there is no row, or a begun one is empty.
     bool save(const Record& values = {});
     // Writes the first record as save() does and adds the others as new rows, all or none; the last is current.
-    void saveAll(const std::vector<Record>& records);
+    // What `alongside` writes is part of the same transaction.
+    void saveAll(const std::vector<Record>& records, const Handler& alongside = {});
     // Writes a new row and makes it current.
     void append(const Record& values);
     // Lists a row that was written by other means, whether or not the query would find it, and makes it current.

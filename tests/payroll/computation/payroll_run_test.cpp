@@ -136,6 +136,15 @@ private slots:
             QCOMPARE(plainText(incomeTax(taxable, brackets, 1000)), tax);
     }
 
+    // In doubles 5% of 1010.1 − 1000 is 0.505000000000001.
+    void anExactHalfCentGoesToTheEvenOne() {
+        PayInputs inputs = oneEmployee({.pkq = 22}, 5);
+        inputs.deductions[""].prem = 447.9; // off a gross pay of 1458
+        inputs.domesticBrackets = {{1000, 1500, 5, 0}};
+        inputs.domesticThreshold = 1000;
+        QCOMPARE(Value(computePayroll(inputs).at(0).bh2).text(), "0.5");
+    }
+
     void aCancelledOrFailedRunLeavesTheOldPayroll() {
         PayMonth f;
         insertRows(f.payroll, "vupayroll", "num total", {{"old", 1}});

@@ -12,7 +12,9 @@ const QString duplicate = "己有相同员工编号,清重新确定....   ";
 struct Grades : SmallFirm {
     Grades() {
         insertRows(payroll, "vu2", "na1 nua dunit t1 t15 mey mag addda",
-                   {{3, 20, "日", 22, 40, 30, 5, 4}, {1, 18, {}, 19, 30, {}, 3, 2}, {6, 900, "月 ", 1000, 2400, 90, 200, 8}});
+                   {{3, 20, "日", 22, 40, 30, 5, 4},
+                    {1, 18, {}, 19, 30, {}, 3, 2},
+                    {6, 900, "月 ", 1000, 2400, 90, 200, 8}});
     }
 };
 
@@ -185,8 +187,16 @@ private slots:
         f.payroll.remove(Select("vu4"));
         window.keys("1600");
         window.click("ed");
-        QCOMPARE(tableText(f.payroll, "vucn") + tableText(f.payroll, "vu4"), QStringList({"0|500|6|0", "∅|1600"}));
+        QCOMPARE(tableText(f.payroll, "vucn") + tableText(f.payroll, "vu4"),
+                 QStringList({"0|500|6|0", "4000|1600"}));
         QCOMPARE(window.texts(boxes), "1600||||");
+
+        // Threshold and bracket are stored together or not at all.
+        f.payroll.remove(Select("vucn"));
+        window.type("Text25", "1700");
+        expectFailure("其他工作站");
+        window.click("ed");
+        QCOMPARE(tableText(f.payroll, "vu4"), {"4000|1600"});
     }
 
     void departmentsSplitIntoCodeAndName() {
