@@ -85,7 +85,16 @@ void TextBox::write(const QString& text) {
 }
 
 bool TextBox::event(QEvent* event) {
-    return handleKey(*event) || QLineEdit::event(event);
+    if (event->type() != QEvent::KeyPress)
+        return QLineEdit::event(event);
+    const int start = selectionStart();
+    const int length = selectionLength();
+    if (handleKey(*event))
+        return true;
+    // A handler that moves the focus drops the selection, which the key was typed to replace.
+    if (length > 0 && !hasSelectedText() && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        setSelection(start, length);
+    return QLineEdit::event(event);
 }
 
 MonthBox::MonthBox(QWidget* parent, const QString& name) : TextBox(parent, name, 9) {

@@ -86,6 +86,7 @@ private slots:
         window.click("Command1");
         window.type("Textdate2", "2003-6-30");
         window.type("Textzgid", "0"); // any key looks up the number on show, and that moves the focus
+        QCOMPARE(window.text("Textzgid") + window.focus(), "0Textdates");
         window.type("Textzgid", "0002");
         window.click("Command1");
         QCOMPARE(window.rows("DG1"), QStringList{"0002|李四|02|2003-5-30|8|0|12|0|4|B2||5"});
