@@ -137,9 +137,16 @@ void Form2::runPayrollOfAMonth() {
     const BusyCursor busy;
     showProgress(true);
     const auto done = qScopeGuard([&] { showProgress(false); });
+    // The bar skips quick steps unless they fill it, which one month out of several never does.
+    int reached = 0;
+    const Progress bar = ProgressBar1->reporter();
+    const std::optional<QString> lastWithFixedPay =
+        runPayroll(database, client.hr, *month, [&](int row, int rows) { bar(reached = row, rows); });
+    ProgressBar1->setValue(reached);
+
     // The list ends on the row that the run dealt with last.
-    if (const std::optional<QString> num = runPayroll(database, client.hr, *month, ProgressBar1->reporter()))
-        Adodc2.open(Select("vupayroll").whereEquals("num", *num));
+    if (lastWithFixedPay)
+        Adodc2.open(Select("vupayroll").whereEquals("num", *lastWithFixedPay));
     else
         listAllFromTheLast();
 }

@@ -185,6 +185,8 @@ private slots:
         sheet.click("add");
         expectMonth("200201");
         sheet.click("loa");
+        const auto* bar = sheet.control<QProgressBar>("ProgressBar1");
+        QCOMPARE(std::pair(bar->value(), bar->maximum()), std::pair(5, 6));
         QCOMPARE(sheet.rows("DataGrid1"), QStringList{"2002/01|总务部|0006|固定|||||1500.5|0|0|0|0"});
         sheet.click("al");
         QCOMPARE(sheet.captions("DataGrid1"),
