@@ -143,7 +143,7 @@ void bookCuts(PayrollRow& row, const Attendance& month, const PayRunWork& work) 
 }
 
 double fullAttendanceBonus(const Attendance& month, double grade) {
-    if (month.sija + month.canja + month.binja >= hoursADay || grade > 9)
+    if (withoutNoise(month.sija + month.canja + month.binja) >= hoursADay || grade > 9)
         return 0;
     return grade <= 7 ? 50 : 100;
 }
