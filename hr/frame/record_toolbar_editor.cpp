@@ -9,13 +9,14 @@ struct Face {
     Picture picture;
 };
 
+// "save" and "exit" are taken: they name items of the main window, inside which some editors open.
 const std::map<Command, Face> faces{
     {Command::Add, {"add", "新建", Picture::BlankPage}},
     {Command::Delete, {"delete", "删除", Picture::CrossedRecord}},
     {Command::Refresh, {"refresh", "刷新", Picture::Magnifier}},
-    {Command::Save, {"save", "保存", Picture::Diskette}},
+    {Command::Save, {"store", "保存", Picture::Diskette}},
     {Command::Cancel, {"cancel", "取消", Picture::Undo}},
-    {Command::Exit, {"exit", "退出", Picture::Door}},
+    {Command::Exit, {"leave", "退出", Picture::Door}},
     {Command::Find, {"find", "查询", Picture::Binoculars}},
     {Command::First, {"first", "", Picture::First}},
     {Command::Previous, {"previous", "", Picture::Previous}},

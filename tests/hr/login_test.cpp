@@ -73,8 +73,12 @@ private slots:
         OpenWindow("fmlog").click("Command1");
         const OpenWindow main("MDIFm");
         const QStringList children{"fmzg", "Fmkqcount", "Fmbm", "Formbanset"};
-        const QString items = "newg:fmzg mbl:Fmbanl mbbset:Formbanset mjcfl:Formjcset bmda:Fmbm studyset:Fmstudy "
-                              "jobset:Fmjob mkbset:Fmkbset";
+        const QString items =
+            "newg:fmzg ygd:Formlz ygkh:Formkh ygjc:Formjc mzs:Formzs zgrep:Formzgrep mbl:Fmbanl mbbset:Formbanset "
+            "mjcfl:Formjcset bmda:Fmbm studyset:Fmstudy jobset:Fmjob mkbset:Fmkbset mkh:Fmkhmg redin:Fmkqread "
+            "kqcl:Fmkqfx mkqwrite:Fmkqwrite kqfind:Formkqr myc:Formkqyc mlosskq:Formlosskq mjctime:Formfttime "
+            "mkz:Formkzset cdateread:Formftkq mgcfx:Formftfx mky:Fmkqcount mkqyrp:Formkrp mjc:Formftcount "
+            "mjcyrp:Formftrp mftcount:Formbmftc mbmk:Formbmftk mxzg:Formxz";
         for (const QString& pair : items.split(u' ')) {
             const QString name = pair.section(u':', 1);
             main.click(pair.section(u':', 0, 0));

@@ -23,6 +23,7 @@ struct Expectation {
 
 std::deque<Expectation> expected;
 QStringList surprises;
+std::function<void(QWidget&)> improvise;
 
 [[noreturn]] void fail(const QString& reason) {
     qWarning().noquote() << reason;
@@ -36,16 +37,18 @@ QString describe(const QWidget& window) {
 }
 
 void meet(QWidget& window) {
-    if (expected.empty() || !expected.front().matches(window)) {
-        surprises << "unexpected " + describe(window);
-    } else {
-        const Expectation next = std::move(expected.front());
+    std::function<void(QWidget&)> respond = improvise;
+    if (!expected.empty() && expected.front().matches(window)) {
+        respond = expected.front().respond;
         expected.pop_front();
-        try {
-            next.respond(window);
-        } catch (const std::exception& error) {
-            surprises << error.what();
-        }
+    }
+    try {
+        if (respond)
+            respond(window);
+        else
+            surprises << "unexpected " + describe(window);
+    } catch (const std::exception& error) {
+        surprises << error.what();
     }
     if (window.isVisible())
         window.close();
@@ -136,6 +139,14 @@ void expectModal(const QString& name, std::function<void(OpenWindow)> steps) {
                             const auto restore = qScopeGuard([&] { expected = std::move(later); });
                             steps(OpenWindow(&window));
                         }});
+}
+
+Improviser::Improviser(std::function<void(QWidget&)> respond) {
+    improvise = std::move(respond);
+}
+
+Improviser::~Improviser() {
+    improvise = nullptr;
 }
 
 void act(const Handler& action) {

@@ -29,6 +29,15 @@ void expectFailure(const QString& partOfText);
 // A modal window. The steps run while it is up; if they leave it open it is closed by its frame.
 void expectModal(const QString& name, std::function<void(OpenWindow)> steps);
 
+// While this lives, messages and modal windows that were not expected go to the responder instead of failing the
+// test.
+class Improviser {
+public:
+    explicit Improviser(std::function<void(QWidget&)> respond);
+    ~Improviser();
+    Q_DISABLE_COPY_MOVE(Improviser)
+};
+
 // Runs something that is no click or key press, with the same watch on messages.
 void act(const Handler& action);
 

@@ -71,6 +71,15 @@ QStringList tableText(Database& database, const Select& select) {
     return lines;
 }
 
+Contents contentsOf(Database& database) {
+    Contents contents;
+    for (const Row& table : database.rows(
+             onPostgres() ? "select tablename::text from pg_tables where schemaname='public'"
+                          : "select name from sqlite_schema where type='table' and name not like 'sqlite%'"))
+        contents[table[0].text()] = tableText(database, table[0].text());
+    return contents;
+}
+
 void refuseWrites(Database& database, const QString& table) {
     if (onPostgres())
         database.execute("create or replace function refuse() returns trigger language plpgsql "

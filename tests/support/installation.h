@@ -34,6 +34,10 @@ void insertRows(Database& database, const QString& table, const QString& columns
 QStringList tableText(Database& database, const QString& table, const QString& columns = {});
 QStringList tableText(Database& database, const Select& select);
 
+// Every row of every table, by table, as tableText gives them.
+using Contents = std::map<QString, QStringList>;
+Contents contentsOf(Database& database);
+
 // From now on the table refuses every insert, update and delete, as a rule of the database might.
 void refuseWrites(Database& database, const QString& table);
 void allowWrites(Database& database, const QString& table);

@@ -4,10 +4,10 @@
 
 namespace firm::test {
 
-Outcome dbadmin(const QStringList& arguments, const QString& input) {
+Outcome runProgram(const QString& name, const QStringList& arguments, const QString& input) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(PROGRAM_FOLDER "/dbadmin", arguments);
+    process.start(PROGRAM_FOLDER "/" + name, arguments);
     process.write(input.toUtf8());
     process.closeWriteChannel();
     const bool ended = process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit;

@@ -9,7 +9,11 @@ struct Outcome {
     QString output;
 };
 
-// Runs the real dbadmin to its end, on the current installation.
-Outcome dbadmin(const QStringList& arguments, const QString& input = {});
+// Runs one of the real programs to its end, on the current installation.
+Outcome runProgram(const QString& name, const QStringList& arguments, const QString& input = {});
+
+inline Outcome dbadmin(const QStringList& arguments, const QString& input = {}) {
+    return runProgram("dbadmin", arguments, input);
+}
 
 } // namespace firm::test

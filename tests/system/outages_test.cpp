@@ -1,0 +1,150 @@
+// What no handler can catch or prevent: killed processes, a stopped server, a full disk, two workstations at once.
+
+#include "platform/data/files.h"
+#include "tests/system/whole_firm.h"
+
+#include <QDir>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace firm;
+using namespace firm::test;
+
+namespace {
+
+struct Station : QProcess {
+    explicit Station(const QString& run, int fatalStatement = 0) {
+        start(QCoreApplication::applicationDirPath() + "/station", {run, QString::number(fatalStatement)});
+        waitForReadyRead(60'000);
+    }
+    void go() {
+        write("\n");
+        waitForBytesWritten();
+    }
+    bool succeeds() {
+        waitForFinished(120'000);
+        return state() == NotRunning && exitStatus() == NormalExit && exitCode() == 0;
+    }
+};
+
+// While this lives no file can grow beyond a kilobyte.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        const rlimit full{1024, normal_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal_); }
+
+private:
+    rlimit normal_{};
+};
+
+} // namespace
+
+class OutagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aKilledRunLeavesNothingBehind() {
+        WholeFirm f(WholeFirm::MonthClosed);
+        const auto killAtEveryStatement = [](const QString& run, Database& database, const QString& table,
+                                             const QString& change) {
+            const QStringList whole = tableText(database, table);
+            database.execute(change);
+            const QStringList before = tableText(database, table);
+            int statement = 1;
+            for (;; ++statement) {
+                Station station(run, statement);
+                station.go();
+                if (station.succeeds())
+                    break;
+                QCOMPARE(station.exitCode(), SIGKILL);
+                QCOMPARE(tableText(database, table), before);
+            }
+            QVERIFY(statement > 5);
+            QCOMPARE(tableText(database, table), whole);
+        };
+        killAtEveryStatement("pay", f.payroll, "vupayroll", "update vupayroll set total=1");
+        killAtEveryStatement("clock", f.hr, "kqrecord", "delete from kqrecord");
+    }
+
+    void twoStationsGiveTheResultOfOne() {
+        WholeFirm f(WholeFirm::MonthOpen, 300);
+        for (const auto& [run, table] : std::vector<std::pair<QString, QString>>{{"clock", "kqrecord"},
+                                                                                 {"days", "worktime"},
+                                                                                 {"month", "kqcount"},
+                                                                                 {"meals", "ftcount"},
+                                                                                 {"pay", "vupayroll"}}) {
+            Database& database = run == "pay" ? f.payroll : f.hr;
+            Station alone(run);
+            alone.go();
+            QVERIFY(alone.succeeds());
+            const QStringList once = tableText(database, table);
+            QVERIFY(!once.isEmpty());
+            database.remove(Select(table));
+
+            Station one(run);
+            Station other(run);
+            one.go();
+            other.go();
+            QVERIFY2(one.succeeds() && other.succeeds(),
+                     (one.readAllStandardError() + other.readAllStandardError()).constData());
+            QCOMPARE(tableText(database, table), once);
+        }
+    }
+
+    // On PostgreSQL the server stops in the middle of the run; under the embedded catalog the disk fills.
+    void theClientOutlivesItsDatabase() {
+        WholeFirm f(WholeFirm::MonthClosed);
+        const QStringList whole = tableText(f.hr, "worktime");
+        f.hr.remove(Select("worktime"));
+        const HrDesk desk(f);
+        desk.menu.click("kqcl");
+        const OpenWindow window("Fmkqfx");
+        window.type("Textdate1", "2003-5-1\n2003-5-31");
+
+        std::optional<FullDisk> fullDisk;
+        int statementsLeft = 6;
+        f.client.database.beforeStatement.add([&] {
+            if (--statementsLeft != 0)
+                return;
+            if (onPostgres())
+                postgres().stop();
+            else
+                fullDisk.emplace();
+        });
+        expectFailure("数据库操作失败");
+        window.click("Command1");
+        fullDisk.reset();
+        if (onPostgres())
+            postgres().start();
+        QVERIFY(tableText(f.hr, "worktime").isEmpty());
+        window.click("Command1");
+        QCOMPARE(tableText(f.hr, "worktime"), whole);
+    }
+
+    void aFullDiskSparesTheEarlierBackup() {
+        WholeFirm f(WholeFirm::MonthOpen);
+        const QString backup = f.settings.attendanceClock.backup + "2003-6-10timer.dat";
+        writeFile(backup, "this morning's");
+        const HrDesk desk(f);
+        desk.menu.click("redin");
+        const OpenWindow window("Fmkqread");
+        {
+            const FullDisk fullDisk;
+            expectFailure(backup);
+            window.click("Command1");
+        }
+        QCOMPARE(readFile(backup), "this morning's");
+        QCOMPARE(QFileInfo(backup).dir().entryList(QDir::Files).size(), 1);
+        QCOMPARE(f.hr.count(Select("kqrecord")), 0);
+        expectNotice("数据读取完毕");
+        window.click("Command1");
+    }
+};
+
+PELNOR_TEST_MAIN(OutagesTest)
+#include "outages_test.moc"
