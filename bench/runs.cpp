@@ -33,8 +33,10 @@ void measureAttendance(Site& site, Meter& meter) {
     meter.run("the same file again", 3, [&] { readAttendanceClock(site); });
     meter.run("daily processing", 4, [&] { hr::processDays(database, month.days()); });
     meter.run("overtime check", 1, [&] { hr::creditOvertime(database, month.days()); });
-    meter.run("monthly attendance summary", 2, [&] { hr::summariseMonth(database, month, sample::workingDays(month)); });
-    meter.run("missed-punch search", 3, [&] { hr::findMissedPunches(database, month.days(), 8 * 60, noProgress); });
+    meter.run("monthly attendance summary", 2,
+              [&] { hr::summariseMonth(database, month, sample::workingDays(month)); });
+    meter.run("missed-punch search", 3,
+              [&] { hr::findMissedPunches(database, month.days(), 8 * 60, noProgress); });
 }
 
 void measureCanteen(Site& site, Meter& meter) {
@@ -53,7 +55,9 @@ void measureCanteen(Site& site, Meter& meter) {
 
 void measurePersonnel(Site& site, Meter& meter) {
     Database& database = site.hr.database;
-    meter.run("fill of the employee list", 1, [&] { hr::fillEmployeeList(database, {"0001", "9999"}, site.today); });
+    meter.run("fill of the employee list", 1, [&] {
+        hr::fillEmployeeList(database, {"0001", "9999"}, site.today);
+    });
     meter.run("fill of the assessment list", 1, [&] { hr::fillAssessmentList(database, {"0001", "9999"}); });
 }
 
@@ -70,7 +74,8 @@ void measurePayroll(Site& site, Meter& meter) {
     meter.run("bank lists, to their first pages", 5, [&] { payroll::prng(client, noProgress, preview); });
     meter.run("sheet preview, to the first page", 5, [&] { preview(payroll::sheetPreview(client).report); });
     meter.run("reload of the month", 2, [&] {
-        payroll::reloadFromArchive(client.database, Select("vupayrollto").whereEquals("yearmon", site.plan.month.payKey()));
+        payroll::reloadFromArchive(client.database,
+                                   Select("vupayrollto").whereEquals("yearmon", site.plan.month.payKey()));
     });
 }
 
@@ -87,12 +92,14 @@ void addHistory(Site& site, Meter& meter) {
     constexpr int months = 12;
     Database& database = site.hr.database;
     const DateRange present = site.plan.month.days();
-    sample::writeClockFiles(site.settings, site.plan, {present.first.addMonths(-months), present.first.addDays(-1)});
+    sample::writeClockFiles(site.settings, site.plan,
+                            {present.first.addMonths(-months), present.first.addDays(-1)});
     meter.run("a clock file of twelve months", 4 * months, [&] { readAttendanceClock(site); });
 
     // Reading and analysing a year's meals would take minutes. As many analysed punches weigh just as much.
-    database.execute("insert into ftkq (zgid, timeh, timem, week, arrid, kqdate, kqtime, rq, donedate, cbid, gf, zf) "
-                     "select zgid, timeh, timem, week, arrid, kqdate, kqtime, rq, donedate, '1', 1, 0 from kqrecord");
+    database.execute(
+        "insert into ftkq (zgid, timeh, timem, week, arrid, kqdate, kqtime, rq, donedate, cbid, gf, zf) "
+        "select zgid, timeh, timem, week, arrid, kqdate, kqtime, rq, donedate, '1', 1, 0 from kqrecord");
     for (int before = months; before > 0; --before) {
         const Month month = sample::monthsBefore(site.plan.month, before);
         sample::writeMonthInputs(site.settings, site.plan, month);

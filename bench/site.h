@@ -7,7 +7,8 @@
 
 namespace firm::bench {
 
-// The sample firm in a scratch folder, with both clients on it. Every commit is as durable as in a real installation.
+// The sample firm in a scratch folder, with both clients on it. Every commit is as durable as in a real
+// installation.
 class Site {
 public:
     Site(bool onPostgres, int employees);

@@ -14,8 +14,9 @@ Formftkq::Formftkq(Client& hrClient) : ClockReaderWindow(hrClient, "Formftkq", "
     setContent({
         row({stretch, "饭厅数据读取", stretch}),
         row({"读取进度", Progress1}),
-        row({readButton("Command1", "餐厅一", 0), readButton("Command2", "餐厅二", 1), readButton("Command3", "餐厅三", 2),
-             button("Command5", "删除重复记录"), closeButton("Command4", "退出")}),
+        row({readButton("Command1", "餐厅一", 0), readButton("Command2", "餐厅二", 1),
+             readButton("Command3", "餐厅三", 2), button("Command5", "删除重复记录"),
+             closeButton("Command4", "退出")}),
     });
 }
 

@@ -7,8 +7,8 @@
 namespace firm::payroll {
 
 Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4", "vu5") {
-    entries.addLine({amount("Text3", "罚款", "bn"), amount("Text4", "保险", "prem"), amount("Text5", "借支", "subv"),
-                     amount("Text6", "代缴", "kop")});
+    entries.addLine({amount("Text3", "罚款", "bn"), amount("Text4", "保险", "prem"),
+                     amount("Text5", "借支", "subv"), amount("Text6", "代缴", "kop")});
     entries.addLine({amount("Text7", "住宿", "hotel"), amount("Text8", "其他", "other"),
                      amount("Text9", "异常工资", "kre"), amount("Text1", "餐费", "mrple")});
 

@@ -25,8 +25,8 @@ protected:
     Rows departments;
 };
 
-// For a column that holds the department's name. The box shows it with the code in front, like an item of its list;
-// a name that no department has any more stands behind a lone blank, and is stored again as it was.
+// For a column that holds the department's name. The box shows it with the code in front, like an item of its
+// list; a name that no department has any more stands behind a lone blank, and is stored again as it was.
 class DepartmentNameBox : public DepartmentBox {
 public:
     using DepartmentBox::DepartmentBox;

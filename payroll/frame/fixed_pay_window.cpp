@@ -6,7 +6,8 @@ namespace firm::payroll {
 
 Form9::Form9(Client& payrollClient) : WageInputWindow(payrollClient, "Form9", "vufast", {"num"}) {
     const Entry basePay = amount("Text3", "本薪", "cour");
-    entries.addLine({{Combo1, "单位", "unit", saved::asTyped}, {Text2, "员工工号", "num"}, {Label4, "姓名", "name"}});
+    entries.addLine(
+        {{Combo1, "单位", "unit", saved::asTyped}, {Text2, "员工工号", "num"}, {Label4, "姓名", "name"}});
     entries.addLine({basePay, amount("Text1", "岗位", "post"), amount("Text4", "主管", "manag"),
                      amount("Text5", "住房", "house"), amount("Text6", "其他", "other")});
     const auto notFound = [this] {

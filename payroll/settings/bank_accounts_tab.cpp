@@ -9,7 +9,8 @@ BankAccountsTab::BankAccountsTab(Client& payrollClient)
     entries.addLine({trimmedText(Text27, "员工工号", "num"), trimmedText(Text37, "姓名", "name"),
                      trimmedText(Label33, "部门", "dept")});
     entries.addLine({trimmedText(entryBox("Text28"), "银行序号", "brankseu"),
-                     trimmedText(entryBox("Text29", 22), "帐号", "brankacc"), trimmedText(Combo3, "类别", "regi")});
+                     trimmedText(entryBox("Text29", 22), "帐号", "brankacc"),
+                     trimmedText(Combo3, "类别", "regi")});
     entries.chain(Combo3);
     Text27->changed.add(EmployeeLookup{client.hr, Text27, Text37,
                                        [this](const Row& employee) { showDepartmentOf(employee); }, [] {}});

@@ -27,7 +27,8 @@ Form3::Form3(Client& payrollClient) : PayrollWindow(payrollClient, "Form3") {
     addTab(new BankAccountsTab(client));
     addTab(new ExpatriatesTab(client));
     SSTab1->setCurrentIndex(openingTab);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) { guarded(this, [&] { turnTo(index); }); });
+    connect(SSTab1, &QTabWidget::currentChanged, this,
+            [this](int index) { guarded(this, [&] { turnTo(index); }); });
     setContent({SSTab1, departmentNavigator()});
     openMaximised();
 }

@@ -26,7 +26,8 @@ private slots:
         QVERIFY(!site.hr.exists(Select("kqrecord").where("length(zgid)<>4"))); // every card is known
         QCOMPARE(site.hr.rows("select distinct bid from worktime").size(), 8);
         const int suspended = site.hr.count(Select("tzg").whereEquals("bmid", "99"));
-        QCOMPARE(site.payroll.count(Select("vupayroll").where("yearmon=? and total between 100 and 60000", {"2003/12"})),
+        QCOMPARE(site.payroll.count(
+                     Select("vupayroll").where("yearmon=? and total between 100 and 60000", {"2003/12"})),
                  plan.employees - suspended);
         for (const QString column : {"semanag", "chtd", "chadd", "subple", "bh1", "bh2"})
             QVERIFY2(site.payroll.exists(Select("vupayroll").where(column + ">0")), qPrintable(column));

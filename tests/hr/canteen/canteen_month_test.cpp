@@ -23,8 +23,10 @@ struct Canteen : HrFixture {
     Canteen() {
         today = {2004, 1, 3};
         insertRows(hr, "tbm", "bmid bmname", {{"02", "财务部"}, {"01", "生产部"}});
-        insertRows(hr, "tzg", "zgid zgname bmid", {{"0001", "张三", "01"}, {"0002", "李四", "01"}, {"0003", "王五", "02"}});
-        insertRows(hr, "kh", "zgid lskh", {{"0001", "9000000001"}, {"0002", "9000000002"}, {"0003", "9000000003"}});
+        insertRows(hr, "tzg", "zgid zgname bmid",
+                   {{"0001", "张三", "01"}, {"0002", "李四", "01"}, {"0003", "王五", "02"}});
+        insertRows(hr, "kh", "zgid lskh",
+                   {{"0001", "9000000001"}, {"0002", "9000000002"}, {"0003", "9000000003"}});
     }
 
     void writeClock(size_t canteen, const QByteArray& lines) const {
@@ -113,7 +115,8 @@ private slots:
                  (QStringList{"0001|张三|生产部|||6||3|3|||2003-12", "0002|李四|生产部|3|||3|||3||2003-12",
                               "0003|王五|财务部||3||3||||3|2003-12"}));
         employees.click("Command6");
-        QVERIFY(f.printed({"月份：2003-12 单位：元", "工号 姓名 部门名 早餐免 早餐扣 中餐免 中餐扣 晚餐免 晚餐扣 夜餐免 夜餐扣",
+        QVERIFY(f.printed({"月份：2003-12 单位：元",
+                           "工号 姓名 部门名 早餐免 早餐扣 中餐免 中餐扣 晚餐免 晚餐扣 夜餐免 夜餐扣",
                            "0001 张三 生产部 6 3 3", "0002 李四 生产部 3 3 3", "0003 王五 财务部 3 3 3"}));
 
         const OpenWindow meals = f.open<Formbmftc>();
@@ -122,7 +125,8 @@ private slots:
         meals.type("DCb1", "三厅");
         meals.click("Command1");
         QCOMPARE(meals.rows("DataGrid1").mid(0, 3),
-                 (QStringList{"02|财务部|||1|3|||||3|一厅", "01|生产部|||3|9|1|3|||12|一厅", "本月|合计|0|0|4|12|1|3|0|0|15|一厅"}));
+                 (QStringList{"02|财务部|||1|3|||||3|一厅", "01|生产部|||3|9|1|3|||12|一厅",
+                              "本月|合计|0|0|4|12|1|3|0|0|15|一厅"}));
         meals.click("Command6");
         QVERIFY(f.printed({"02 财务部 1 3 3", "01 生产部 3 9 1 3 12", "本月 合计 0 0 4 12 1 3 0 0 15"}));
         QVERIFY(f.printed({"饭厅名称：三厅 月份：12 单位：元"}));

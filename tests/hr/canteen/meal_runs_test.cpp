@@ -66,12 +66,14 @@ private slots:
         f.hr.execute("update fttime set settime=720 where fttid='1'");
         analyseMeals(f.hr, {{2003, 5, 6}, {9003, 5, 6}});
         expected[1] = expected[5] = "1|1|0";
-        QCOMPARE(tableText(f.hr, "ftkq", "cbid gf zf"), expected << "∅|∅|∅" << "1|1|0");
+        QCOMPARE(tableText(f.hr, "ftkq", "cbid gf zf"), expected << "∅|∅|∅"
+                                                                 << "1|1|0");
     }
 
     void summaryAddsOnlyMissingRows() {
         Installation f;
-        insertRows(f.hr, "tzg", "zgid zgname bmid", {{"0001", "张三", "01"}, {"", "无号", "01"}, {"0001", "重号", "02"}});
+        insertRows(f.hr, "tzg", "zgid zgname bmid",
+                   {{"0001", "张三", "01"}, {"", "无号", "01"}, {"0001", "重号", "02"}});
         insertRows(f.hr, "ftset", "arrid", {{"01"}, {""}, {"1"}, {{}}});
         insertRows(f.hr, "ftkq", "zgid kqdate kqtime arrid cbid gf zf",
                    {{"0001", "2004-1-31", 1, 1, "1", 1, 0},
@@ -98,7 +100,8 @@ private slots:
 
     void fillsKeepWhatIsStaged() {
         Installation f;
-        insertRows(f.hr, "tbm", "bmid bmname", {{"02", "财务"}, {"01", "生产"}, {"01", "重号"}, {"-1", "待定"}, {"", "无号"}});
+        insertRows(f.hr, "tbm", "bmid bmname",
+                   {{"02", "财务"}, {"01", "生产"}, {"01", "重号"}, {"-1", "待定"}, {"", "无号"}});
         insertRows(f.hr, "ftset", "ftname arrid", {{"东", "1"}, {"西", "2"}});
         // 0001 has moved since the summary, 0003 has no summary, and 0004 has left.
         insertRows(f.hr, "tzg", "zgid bmid", {{"0001", "02"}, {"0002", "-1"}, {"0003", "01"}});
@@ -117,7 +120,8 @@ private slots:
         QStringList employees{"0002|李四|待定|∅|∅|∅|∅|∅|∅|∅|∅|2003-5", "0001|张三|财务|∅|1.5|6|6|∅|∅|∅|∅|2003-5"};
         QStringList meals{"∅|∅|∅|∅|∅|∅|∅|∅|∅|5|02|财务|东", "∅|∅|4|12|0.33|1|1|3|16|5|01|生产|东",
                           "∅|∅|∅|∅|∅|∅|∅|∅|∅|5|-1|待定|东", "0|0|4|12|0.33|1|1|3|16|5|本月|合计|东"};
-        QStringList deductions{"-1|待定|∅|∅|∅|∅|5", "01|生产|1.5|6|3|∅|5", "02|财务|∅|∅|∅|∅|5", "本月|合计|1.5|6|3|∅|5"};
+        QStringList deductions{"-1|待定|∅|∅|∅|∅|5", "01|生产|1.5|6|3|∅|5", "02|财务|∅|∅|∅|∅|5",
+                               "本月|合计|1.5|6|3|∅|5"};
         QCOMPARE(tableText(f.hr, "ftcrp"), employees);
         QCOMPARE(tableText(f.hr, "bmftc"), meals);
         QCOMPARE(tableText(f.hr, "bmftk"), deductions);

@@ -104,12 +104,13 @@ private slots:
     }
 
     void fixedPayJoinsTheFirstRowOfItsEmployee() {
-        const PayInputs inputs{.attendance = {{.zgid = "1"}},
-                               .expatriates = {{.num = "1", .cour = 5000}, {.num = "2", .cour = 4000}},
-                               .fixedPay = {{.num = "1", .cour = 10}, {.num = "2", .cour = 0.5}, {.num = "2", .post = 100}},
-                               .expatriateBrackets = {{0, 9000, 10, 0}},
-                               .domesticThreshold = 1000,
-                               .expatriateThreshold = 4000};
+        const PayInputs inputs{
+            .attendance = {{.zgid = "1"}},
+            .expatriates = {{.num = "1", .cour = 5000}, {.num = "2", .cour = 4000}},
+            .fixedPay = {{.num = "1", .cour = 10}, {.num = "2", .cour = 0.5}, {.num = "2", .post = 100}},
+            .expatriateBrackets = {{0, 9000, 10, 0}},
+            .domesticThreshold = 1000,
+            .expatriateThreshold = 4000};
         QStringList paid;
         for (const PayrollRow& row : computePayroll(inputs))
             paid << row.num + u':' + Value(row.total).text();
@@ -123,11 +124,14 @@ private slots:
             QString expected; // base, post and housing cut, bonus
         };
         const std::vector<Case> cases{
-            {{.pkq = 22, .kuag = 1}, 5, "80 16 16 50"},     {{.pkq = 22, .binja = 7.5}, 9, "18.75 3.75 7.5 100"},
-            {{.pkq = 22, .canja = 8}, 7, "0 0 16 0"},       {{.pkq = 22, .sija = 0.1, .binja = 3.8, .canja = 4.1}, 5, "10 2 12.2 0"}, // 8 hours, to the last bit
-{{.pkq = 22, .gonti = 8}, 10, "40 8 16 0"},
+            {{.pkq = 22, .kuag = 1}, 5, "80 16 16 50"},
+            {{.pkq = 22, .binja = 7.5}, 9, "18.75 3.75 7.5 100"},
+            {{.pkq = 22, .canja = 8}, 7, "0 0 16 0"},
+            {{.pkq = 22, .sija = 0.1, .binja = 3.8, .canja = 4.1}, 5, "10 2 12.2 0"}, // 8 hours, to the last bit
+            {{.pkq = 22, .gonti = 8}, 10, "40 8 16 0"},
             {{.pkq = 22, .sija = 16}, 4, "80 16 352 0"}, // twice the month's housing, were it not capped
-            {{.pkq = 22, .kuag = 20}, 5, "880 176 320 50"}, {{.pkq = 0, .sija = 4}, 5, "0 0 0 50"},
+            {{.pkq = 22, .kuag = 20}, 5, "880 176 320 50"},
+            {{.pkq = 0, .sija = 4}, 5, "0 0 0 50"},
         };
         for (const auto& [month, grade, expected] : cases) {
             const PayrollRow row = computePayroll(oneEmployee(month, grade)).at(0);
