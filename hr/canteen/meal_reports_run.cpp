@@ -2,6 +2,7 @@
 
 #include "hr/canteen/meal_rules.h"
 #include "hr/canteen/meal_summary_run.h"
+#include "hr/frame/stored_keys.h"
 #include "platform/data/bulk_writer.h"
 #include "platform/text/text.h"
 
@@ -29,12 +30,6 @@ Values withFigures(Values row, const Figures& figures, Zeros zeros = Zeros::Blan
     for (const double figure : figures)
         row.emplace_back(figure == 0 && zeros == Zeros::Blank ? std::nullopt : std::optional(figure));
     return row;
-}
-
-QSet<QString> keysIn(Database& database, const Select& rows, const QString& column) {
-    QSet<QString> keys;
-    database.forEach(rows.columns({column}), [&](const Row& row) { keys.insert(row[0].key()); });
-    return keys;
 }
 
 struct EmployeeMeals {

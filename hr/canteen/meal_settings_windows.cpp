@@ -4,10 +4,8 @@ namespace firm::hr {
 
 Formfttime::Formfttime(Client& hrClient)
     : CodeTableEditor(hrClient, "Formfttime", "就餐时间设定", Select("fttime")) {
-    TextBox* Text1 = bound(textBox("Text1", 6), "fttid");
-    Text1->setToolTip(QString("1 %1，2 %2，3 %3，4 %4（%5）").arg("中餐", "晚餐", "夜餐", "宵夜", "早餐"));
     QLayout* boxes = form({
-        {{"就餐编号", Text1}, {"名称", bound(textBox("Text2"), "fttname")}},
+        {{"就餐编号", bound(textBox("Text1", 6), "fttid")}, {"名称", bound(textBox("Text2"), "fttname")}},
         {{"开始时间",
           row({bound(numberBox("Text3", 4), "stimeh"), "点", bound(numberBox("Text4", 4), "stimem"), "分"})},
          {"结束时间",

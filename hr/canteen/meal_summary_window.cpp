@@ -73,9 +73,7 @@ void Formftcount::showRow() {
 
 void Formftcount::add() {
     RecordToolbarEditor::add();
-    std::vector<Box*> boxes = fields.boxes();
-    std::erase(boxes, Textbmname);
-    clearBoxes(boxes);
+    fields.clear({Textbmname});
 }
 
 void Formftcount::refresh() {

@@ -1,6 +1,7 @@
 #include "hr/monthend/monthly_report_run.h"
 
 #include "hr/frame/code_tables.h"
+#include "hr/frame/stored_keys.h"
 #include "platform/data/bulk_writer.h"
 #include "platform/text/numbers.h"
 
@@ -50,10 +51,8 @@ std::vector<Report> reportDepartment(Client& client, Month month, const QString&
     Database& database = client.database;
     std::vector<Report> reports;
     database.underRunLock([&] {
-        QSet<QString> staged;
-        database.forEach(
-            Select(monthlyReportStaging.table).columns({"zgid"}).whereEquals("kqmonth", month.summaryKey()),
-            [&](const Row& row) { staged.insert(row[0].key()); });
+        QSet<QString> staged = keysIn(
+            database, Select(monthlyReportStaging.table).whereEquals("kqmonth", month.summaryKey()), "zgid");
         const auto isNew = [&](const Row& summary) {
             const qsizetype before = staged.size();
             staged.insert(summary["zgid"].key());

@@ -1,5 +1,6 @@
 #include "hr/monthend/summary_run.h"
 
+#include "hr/frame/stored_keys.h"
 #include "hr/monthend/summary_rules.h"
 #include "platform/data/bulk_writer.h"
 
@@ -37,9 +38,7 @@ void summariseMonth(Database& database, Month month, int daysToWork, const Progr
         const Rows employees = database.rows(Select("tzg")
                                                  .columns({"zgid", "zgname", "bmid"})
                                                  .where("jobid not in ('w8','w10','w11','w12') and zgid<>''"));
-        QSet<QString> summarised;
-        database.forEach(Select("kqcount").columns({"zgid"}).whereEquals("kqmonth", key),
-                         [&](const Row& row) { summarised.insert(row[0].key()); });
+        QSet<QString> summarised = keysIn(database, Select("kqcount").whereEquals("kqmonth", key), "zgid");
         const QHash<QString, MonthTally> months = tallies(database, month.days());
         BulkWriter writer(database, "kqcount",
                           {"zgid",   "zgname", "bmid",  "pkq",    "pjb",  "xjb",     "jjb",

@@ -68,4 +68,14 @@ void fillAssessmentList(Database& database, const AssessmentListCriteria& criter
     });
 }
 
+Report reportAssessments(Client& client, const AssessmentListCriteria& criteria) {
+    std::optional<Report> report;
+    client.database.underRunLock([&] {
+        fillAssessmentList(client.database, criteria);
+        report = assessmentListStaging.report(client);
+        assessmentListStaging.empty(client.database);
+    });
+    return std::move(*report);
+}
+
 } // namespace firm::hr

@@ -4,8 +4,7 @@
 
 namespace firm::hr {
 
-Formkhrp::Formkhrp(Client& hrClient)
-    : ReportWindow(hrClient, "Formkhrp", "员工考核列表", {.table = "khcrp", .templateFile = "khcrp.rpt"}) {
+Formkhrp::Formkhrp(Client& hrClient) : ReportWindow(hrClient, "Formkhrp", "员工考核列表", assessmentListStaging) {
     setContent({
         form({{{"工号", row({Text1, "--", Text2})}}, {{"部门", DCombo1}}}),
         row({stretch, button("Command1", "打印", [this] { printList(); }), closeButton("Command2", "退出")}),
@@ -17,14 +16,7 @@ void Formkhrp::printList() {
         staging.empty(database);
         throw Refusal("输入条件为空");
     }
-    // In one transaction, so that no other workstation's list gets mixed in and a failed print leaves no rows.
-    std::optional<Report> report;
-    database.underRunLock([&] {
-        fillAssessmentList(database, {Text1->text(), Text2->text(), DCombo1->text()});
-        report = staging.report(client);
-        staging.empty(database);
-    });
-    print(*report);
+    print(reportAssessments(client, {Text1->text(), Text2->text(), DCombo1->text()}));
 }
 
 } // namespace firm::hr

@@ -1,6 +1,7 @@
 #include "hr/personnel/employee_list_run.h"
 
 #include "hr/frame/code_tables.h"
+#include "hr/frame/stored_keys.h"
 #include "hr/personnel/listed_employees.h"
 #include "platform/data/bulk_writer.h"
 #include <QSet>
@@ -28,9 +29,7 @@ void fillEmployeeList(Database& database, const EmployeeListCriteria& criteria, 
         const CodeNames positionNames(database, positions);
         const CodeNames sexNames(database, sexes);
         const CodeNames educationNames(database, educationLevels);
-        QSet<QString> alreadyListed;
-        database.forEach(Select("zgrep").columns({"zgid"}),
-                         [&](const Row& row) { alreadyListed << row[0].key(); });
+        const QSet<QString> alreadyListed = keysIn(database, Select("zgrep"), "zgid");
 
         BulkWriter list(database, "zgrep",
                         {"zgid", "zgname", "bmname", "jobname", "sexname", "workdate", "writedate", "borth",

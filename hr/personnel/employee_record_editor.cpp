@@ -34,7 +34,9 @@ void EmployeeRecordEditor::showEmployee(const Row& employee) {
 }
 
 void EmployeeRecordEditor::requireFilled(const Box* date, const std::vector<Box*>& further) const {
-    if (Textzgid->isEmpty() || !parseDate(date->text()) || std::ranges::any_of(further, &Box::isEmpty))
+    // Blanks alone compare as the empty text, and a row without a number is in no list.
+    const auto isBlank = [](const Box* box) { return box->text().trimmed().isEmpty(); };
+    if (isBlank(Textzgid) || !parseDate(date->text()) || std::ranges::any_of(further, isBlank))
         throw Refusal("有空值，请检察", Textzgid);
 }
 

@@ -106,10 +106,7 @@ void Formxz::add() {
     EmployeeRecordEditor::add();
     keptRow = 0; // 取消 returns to the first row
     // These three tend to be the same for a whole round of changes.
-    std::vector<Box*> emptied = fields.boxes();
-    std::erase_if(emptied,
-                  [this](Box* box) { return box == Textxfull || box == Textsxdate || box == Textxzname; });
-    clearBoxes(emptied);
+    fields.clear({Textxfull, Textsxdate, Textxzname});
 }
 
 void Formxz::refresh() {

@@ -52,6 +52,13 @@ std::vector<Box*> Fields::boxes() const {
     return all;
 }
 
+void Fields::clear(const std::vector<const Box*>& kept) const {
+    std::vector<Box*> emptied = boxes();
+    for (const Box* box : kept)
+        std::erase(emptied, box);
+    clearBoxes(emptied);
+}
+
 Record Fields::read(const Columns& columns) const {
     Record record;
     for (const Field& field : fields_) {

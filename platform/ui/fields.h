@@ -33,7 +33,7 @@ public:
 
     // Without a current row the boxes keep what they show.
     void display(const DataControl& rows) const;
-    void clear() const { clearBoxes(boxes()); }
+    void clear(const std::vector<const Box*>& kept = {}) const;
 
     // The boxes' values as the table's columns store them. Throws a Refusal that names the box concerned.
     Record read(const Columns& columns) const;

@@ -169,7 +169,11 @@ private slots:
         QCOMPARE(f.stored("zsred"),
                  "0002|李四|02|j2|2003-1-1|∅ 0001|张三|01|j1|2002-2-2|2002-12-31 0003|王五|||2003-6-1|∅");
         window.click("新建");
-        window.keys("0002\n2003-6-2");
+        window.keys(" ");
+        window.type("Textsdate", "2003-6-2");
+        save(window, missingValue);
+        window.click("修改");
+        window.type("Textzgid", "0002\n");
         save(window, duplicate);
         window.click("修改");
         expectClosingQuestion(Yes);
@@ -192,6 +196,8 @@ private slots:
         dialog.type("Textdate1", "2002-1-1\t2002-1-1");
         dialog.click("OKButton");
         QCOMPARE(listedNumbers(window), "0002 0001");
+        pick(dialog, "Command1", "Dialogbm6", 1);
+        QCOMPARE(dialog.texts("Textbmname Textbmid"), "财务部|02");
 
         window.click("next");
         window.click("next");
@@ -244,6 +250,8 @@ private slots:
         dialog.type("Textxzid", "A2");
         dialog.click("OKButton");
         QCOMPARE(window.texts("Textcount Textzgid"), "1|0002");
+        dialog.type("Textxzid", "");
+        pick(dialog, "Command2", "Dialogjob3", 1);
         pick(dialog, "Command1", "Dialogbm5", 0);
         dialog.click("OKButton");
         QCOMPARE(listedNumbers(window), "0001 0002");

@@ -13,6 +13,14 @@ class PersonnelListsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theEmployeeListTakesAPickedPosition() {
+        Personnel f;
+        const OpenWindow window = f.open<Formzgrep>();
+        pick(window, "Command2", "Dialogjob5", 0);
+        window.click("OKButton");
+        QCOMPARE(window.text("Textjobname") + u'/' + listedNumbers(window), "普工/0001");
+    }
+
     void theEmployeeListGathersPrintsAndEmpties() {
         Personnel f;
         const OpenWindow window = f.open<Formzgrep>();
