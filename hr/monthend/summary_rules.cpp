@@ -10,14 +10,9 @@ namespace {
 
 constexpr double hoursPerDay = 8;
 
-// Ten times 1.6 hours add up to a hair under 16, and payroll would take that hair for an absence.
-double withoutBinaryNoise(double figure) {
-    return roundHalfEven(figure, 10);
-}
-
 double hoursOf(const std::map<QString, double>& sums, const QString& category) {
     const auto sum = sums.find(category);
-    return sum == sums.end() ? 0 : withoutBinaryNoise(sum->second);
+    return sum == sums.end() ? 0 : withoutNoise(sum->second);
 }
 
 } // namespace
@@ -50,7 +45,7 @@ double MonthTally::daysWorked() const {
 
 // Here and in the absence the firm's rule takes each hour of E1 and E2 for a whole day.
 double MonthTally::missedPunches() const {
-    return weekdaysLackingPunch_ == 0 ? 0 : withoutBinaryNoise(weekdaysLackingPunch_ - furtherCredits());
+    return weekdaysLackingPunch_ == 0 ? 0 : withoutNoise(weekdaysLackingPunch_ - furtherCredits());
 }
 
 double MonthTally::daysAbsent(int daysToWork) const {
@@ -60,7 +55,7 @@ double MonthTally::daysAbsent(int daysToWork) const {
     for (const char* category : {"B1", "B2", "B3", "B4", "B5", "C1", "C2", "C3"})
         leave += entered(category);
     const double hoursAway = hoursPerDay * (double(daysToWork) - fullWeekdays_ - furtherCredits());
-    return std::max(0.0, withoutBinaryNoise(hoursAway - leave) / hoursPerDay);
+    return std::max(0.0, withoutNoise(hoursAway - leave) / hoursPerDay);
 }
 
 } // namespace firm::hr

@@ -43,12 +43,6 @@ std::optional<T> lookUp(const QHash<QString, T>& table, const QString& number) {
 
 // ---- What every row has
 
-// Sums and differences of cents are off by a hair, which must neither tip an exact half nor miss a bracket's
-// bound.
-double withoutNoise(double amount) {
-    return roundHalfEven(amount, 8);
-}
-
 double rounded(double amount, int decimals = 0) {
     return roundHalfEven(withoutNoise(amount), decimals);
 }

@@ -4,7 +4,6 @@
 #include "payroll/printing/print_runs.h"
 #include "platform/report/preview_window.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace firm::payroll {
@@ -39,22 +38,9 @@ void Form8::showPaySlips() {
 
 void Form8::withProgressBar(const Handler& print) {
     const BusyCursor busy;
-    const auto finish = qScopeGuard([this] {
-        ProgressBar1->hide();
-        dropWaitingInput();
-    });
+    const auto finish = qScopeGuard([this] { ProgressBar1->hide(); });
     ProgressBar1->show();
     print();
-}
-
-// An impatient second click must not print the whole payroll again.
-void Form8::dropWaitingInput() {
-    QWidget* const focused = focusWidget();
-    Frame1->setEnabled(false);
-    QCoreApplication::processEvents();
-    Frame1->setEnabled(true);
-    if (focused)
-        focused->setFocus();
 }
 
 } // namespace firm::payroll

@@ -15,7 +15,6 @@ private:
     void showBankLists();
     void showPaySlips();
     void withProgressBar(const Handler& print);
-    void dropWaitingInput();
 
     ProgressBar* ProgressBar1 = progressBar("ProgressBar1");
     OptionMenu* Frame1 = new OptionMenu;

@@ -116,6 +116,10 @@ double roundHalfAway(double number, int decimals) {
     return rounded(number, decimals, Half::Away);
 }
 
+double withoutNoise(double number) {
+    return roundHalfEven(number, 8);
+}
+
 QString plainText(double number) {
     if (!std::isfinite(number))
         return QString::number(number);

@@ -19,6 +19,10 @@ std::optional<int> parseWholeNumber(QStringView text);
 double roundHalfEven(double number, int decimals = 0);
 double roundHalfAway(double number, int decimals = 0);
 
+// Clears a sum or product of the noise of binary fractions before it is compared or rounded: ten times 1.6 hours
+// add up to a hair under 16.
+double withoutNoise(double number);
+
 // At most 15 significant digits, no exponent, no trailing zeros: 1234.5, 800, 0.25.
 QString plainText(double number);
 

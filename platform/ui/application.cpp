@@ -8,6 +8,19 @@
 #include <QTranslator>
 
 namespace firm {
+namespace {
+
+class InputDropper : public QObject {
+protected:
+    bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+               type == QEvent::InputMethod;
+    }
+};
+
+} // namespace
 
 void prepareApplication(MessageStyle messages) {
     messageStyle() = std::move(messages);
@@ -44,6 +57,9 @@ BusyCursor::BusyCursor() {
 }
 
 BusyCursor::~BusyCursor() {
+    InputDropper dropper;
+    QApplication::instance()->installEventFilter(&dropper);
+    QApplication::processEvents();
     QApplication::restoreOverrideCursor();
 }
 

@@ -15,7 +15,8 @@ QFont chineseFont(double points, QFont::Weight weight = QFont::Normal);
 // Closes every window, which asks nothing, and so ends the program.
 void endProgram();
 
-// The hourglass, for as long as this lives. Let it go before a message is shown.
+// The hourglass, for as long as this lives. What is clicked or typed meanwhile is dropped, so an impatient second
+// click does not start the work again. Let it go before a message is shown.
 class BusyCursor {
 public:
     BusyCursor();
