@@ -35,7 +35,7 @@ void measureAdd(Meter& meter, const OpenWindow& window) {
 }
 
 void measureDepartmentRows(Meter& meter, const OpenWindow& window) {
-    test::expectModal("Form10", [](OpenWindow dialog) {
+    test::expectModal("Form10", [](const OpenWindow& dialog) {
         dialog.type("MaskEdBox1", "200306");
         dialog.type("Combo1", "10");
         dialog.click("exi");

@@ -48,7 +48,7 @@ std::optional<Row> findEmployee(Database& database, const QString& number);
 // Displays each column of a Row, or of a data control's current row, in its box; a null one leaves the box alone.
 void displayKnownColumns(const auto& source, const std::vector<Field>& fields) {
     for (const Field& field : fields)
-        if (const Value value = source[field.column]; !value.isNull())
+        if (const Value& value = source[field.column]; !value.isNull())
             field.box->display(value);
 }
 

@@ -6,8 +6,10 @@ namespace firm::hr {
 
 Rows listedEmployees(Database& database, const Select& chosen) {
     Rows employees = database.rows(chosen.where("zgid<>''").orderBy({"zgid"}));
-    const auto repeated = std::ranges::unique(employees, {}, [](const Row& row) { return row["zgid"].key(); });
-    employees.erase(repeated.begin(), repeated.end());
+    const auto sameNumber = [](const Row& one, const Row& other) {
+        return one["zgid"].key() == other["zgid"].key();
+    };
+    employees.erase(std::unique(employees.begin(), employees.end(), sameNumber), employees.end());
     return employees;
 }
 

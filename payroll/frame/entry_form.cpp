@@ -4,7 +4,6 @@
 #include "platform/ui/layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace firm::payroll {
 namespace shown {
@@ -49,8 +48,9 @@ QLayout* EntryForm::layout() const {
 
 GridColumns EntryForm::gridColumns() const {
     GridColumns columns;
-    for (const Entry& entry : std::views::join(lines_))
-        columns.push_back({entry.column, entry.caption});
+    for (const std::vector<Entry>& line : lines_)
+        for (const Entry& entry : line)
+            columns.push_back({entry.column, entry.caption});
     return columns;
 }
 
@@ -68,8 +68,9 @@ void EntryForm::chain(const Box* leftOut) const {
 void EntryForm::display(const DataControl& rows) const {
     if (!rows.hasRow())
         return;
-    for (const Entry& entry : std::views::join(lines_))
-        entry.box->display(entry.show(rows[entry.column]));
+    for (const std::vector<Entry>& line : lines_)
+        for (const Entry& entry : line)
+            entry.box->display(entry.show(rows[entry.column]));
 }
 
 void EntryForm::clear(const Box* kept) const {

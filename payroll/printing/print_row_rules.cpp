@@ -129,6 +129,7 @@ std::vector<Department> byDepartment(Print print, std::vector<PayrollValues> row
         named[name].push_back(std::move(row));
     }
     std::vector<Department> departments;
+    departments.reserve(named.size());
     for (auto& [name, department] : named)
         departments.push_back(std::move(department));
     return departments;

@@ -96,6 +96,7 @@ AllowanceTab::AllowanceTab(Client& payrollClient, Place where, DataControl& grad
     : SettingsTab(payrollClient, std::move(where)), grades_(grades) {
     for (const std::vector<Allowance>& allowances : lines) {
         std::vector<Entry> line;
+        line.reserve(allowances.size());
         for (const Allowance& allowance : allowances)
             line.push_back(amount(allowance.box, allowance.caption, allowance.column));
         entries_.addLine(line);

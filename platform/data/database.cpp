@@ -119,6 +119,7 @@ void Database::forEach(const QString& sql, const Values& values, const RowVisito
     QSqlQuery& query = run(sql, values);
     const QSqlRecord record = query.record();
     std::vector<Column> columns;
+    columns.reserve(size_t(record.count()));
     for (int index = 0; index < record.count(); ++index)
         columns.push_back({record.fieldName(index)});
     read(query, std::move(columns), visit);

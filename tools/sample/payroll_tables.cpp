@@ -1,6 +1,7 @@
 #include "tools/sample/tables.h"
 
-#include <ranges>
+#include <array>
+#include <numeric>
 
 namespace firm::sample {
 namespace {
@@ -9,7 +10,9 @@ void writeGradeTable(Database& payroll) {
     QString columns = "na1 dunit mey house mag addhr addda addta addon nua";
     for (int step = 1; step <= 15; ++step)
         columns += " t" + QString::number(step);
-    fill(payroll, "vu2", columns, std::views::iota(1, 13), [](BulkWriter& rows, int grade) {
+    std::array<int, 12> grades{};
+    std::iota(grades.begin(), grades.end(), 1);
+    fill(payroll, "vu2", columns, grades, [](BulkWriter& rows, int grade) {
         const bool daily = grade < 5;
         const double hourly = 3 + 0.5 * grade;
         Values row{grade,

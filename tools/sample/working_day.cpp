@@ -22,8 +22,10 @@ const std::vector<Leave> leaves{
 
 // The crews of a class move on to its next shift every Monday.
 const Shift& shiftOf(const Employee& employee, QDate date) {
-    const auto rota = std::ranges::equal_range(shifts, employee.department.shiftClass, {}, &Shift::shiftClass);
-    return rota[(date.toJulianDay() / 7 + employee.crew) % std::ssize(rota)];
+    const auto& shiftClass = employee.department.shiftClass;
+    const auto first = std::ranges::lower_bound(shifts, shiftClass, {}, &Shift::shiftClass);
+    const auto end = std::ranges::upper_bound(shifts, shiftClass, {}, &Shift::shiftClass);
+    return first[(date.toJulianDay() / 7 + employee.crew) % (end - first)];
 }
 
 std::optional<Entry> overtimeAfter(const Shift& shift, Dice& dice) {
