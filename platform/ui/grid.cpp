@@ -38,7 +38,10 @@ public:
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override {
-        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        // Other events also reach an editor that is half destroyed, and no line edit any more.
+        if (event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(editor, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
         auto* box = static_cast<QLineEdit*>(editor);
         if (key == Qt::Key_Escape) {
             box->setText(box->property(textBefore).toString());
