@@ -73,10 +73,4 @@ void EntryForm::display(const DataControl& rows) const {
             entry.box->display(entry.show(rows[entry.column]));
 }
 
-void EntryForm::clear(const Box* kept) const {
-    std::vector<Box*> emptied = boxes();
-    std::erase(emptied, kept);
-    clearBoxes(emptied);
-}
-
 } // namespace firm::payroll

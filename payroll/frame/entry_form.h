@@ -43,7 +43,7 @@ public:
 
     // Without a current row the boxes keep what they show.
     void display(const DataControl& rows) const;
-    void clear(const Box* kept = nullptr) const;
+    void clear(const Box* kept = nullptr) const { fields_.clear({kept}); }
     // Throws a Refusal that names the box concerned.
     Record read(const Columns& columns) const { return fields_.read(columns); }
 
