@@ -32,14 +32,14 @@ void Fmkhmg::showRow() {
         fields.clear();
 }
 
-void Fmkhmg::add() {
-    CodeTableEditor::add();
+void Fmkhmg::prepareEntry() {
     moveFocusTo(Text2);
+    fields.clear();
 }
 
 void Fmkhmg::refresh() {
     rows.open(listQuery);
-    enable(Command::Save, false);
+    browse();
 }
 
 void Fmkhmg::find() {

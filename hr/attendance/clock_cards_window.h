@@ -11,7 +11,7 @@ public:
 
 private:
     void showRow() override;
-    void add() override;
+    void prepareEntry() override;
     void refresh() override;
     void find() override;
     void store() override { storeRow(); }

@@ -9,11 +9,12 @@ void ClockReaderWindow::read(const ClockSource& source, int lineCount) {
     Progress1->setValue(1);
     {
         std::optional<BusyCursor> hourglass;
+        const Progress bar = Progress1->reporter();
         int taken = 1;
         readClock(database, source, client.today(), Progress1->maximum(), [&](int done, int total) {
             if (!hourglass)
                 hourglass.emplace();
-            Progress1->report(taken = done, total);
+            bar(taken = done, total);
         });
         // Skipped lines leave the bar short of its end, where the last report may not have been shown.
         Progress1->setValue(taken);

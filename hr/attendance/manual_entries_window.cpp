@@ -34,6 +34,7 @@ Record timeOfDay(const QString& column, Box* hourBox, Box* minuteBox) {
 
 Fmkqwrite::Fmkqwrite(Client& hrClient)
     : CodeTableEditor(hrClient, "Fmkqwrite", "考勤登记", entriesFromMonthOf(hrClient.today())) {
+    lockedWhileChanging = lockedWhileAdding;
     connectBoxes();
     std::vector<Item> buttons = actionButtons({Command::Cancel, Command::Modify});
     buttons.insert(buttons.end(), {stretch, commandButton(Command::Exit, "Command2")});
@@ -51,9 +52,9 @@ void Fmkqwrite::connectBoxes() {
     fields.bind({
         {Textzgid, "zgid"},
         {Textzgname, "zgname"},
-        {Textbmid, "bmid"},
-        {Textbmname, "bmid", never},
+        {Textbmname, "bmid"},
         {Textdates, "wdate", never},
+        {Textdatee, "wdate", never},
         {textkqlname, "kqlid"},
         {Text1, "stimeh", never},
         {Text2, "stimem", never},
@@ -63,17 +64,15 @@ void Fmkqwrite::connectBoxes() {
         {Textbeizu, "kqbeizu"},
     });
     Textzgid->keyDown.add([this] {
-        const EmployeeLookup lookup{Textzgid, Textzgname, Textbmid, Textbmname};
-        if (lookup.showWhatIsKnown(database) == EmployeeLookup::Found::EmployeeAndDepartment)
+        if (EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).whole && Textzgid->keyMovesOn())
             moveFocusTo(Textdates);
     });
-    CodeBoxLookup(database, attendanceCategories, textkqlname->code, textkqlname, WhenUnknown::KeepTheName);
     Textdates->enterPressed.add([this] { Textdatee->setText(Textdates->text()); });
     chainByEnter({Textdates, Textdatee, textkqlname, Text1, Text2, Text3, Text4, Textctime});
 }
 
 QLayout* Fmkqwrite::entryBoxes() {
-    QPushButton* pickCategory = pickButton("Command3", Dialogkqb(), codeInto({textkqlname->code}));
+    QPushButton* pickCategory = pickButton("Command3", Dialogkqb(), codeInto(textkqlname));
     return form({
         {{"工号", Textzgid}, {"姓名", Textzgname}, {"部门", Textbmname}},
         {{"日期", row({Textdates, "-", Textdatee}), 2}, {"考勤类别", row({textkqlname, pickCategory})}},
@@ -111,13 +110,10 @@ Record Fmkqwrite::typedEntry() const {
     return entry;
 }
 
-void Fmkqwrite::add() {
-    CodeTableEditor::add();
+void Fmkqwrite::prepareEntry() {
+    fields.clear();
     moveFocusTo(Textzgid);
-    Textdatee->setText("");
-    Text2->setText("0");
-    Text4->setText("0");
-    textkqlname->code->setText("A1");
+    displayAll({{Text2, 0}, {Text4, 0}, {textkqlname, "A1"}});
 }
 
 void Fmkqwrite::find() {
@@ -135,14 +131,19 @@ void Fmkqwrite::check() {
 
 void Fmkqwrite::store() {
     Record entry = typedEntry();
+    const DateRange days = typedDays();
     std::vector<Record> weekdays;
-    for (const QDate day : weekdaysOf(typedDays())) {
+    for (const QDate day : weekdaysOf(days)) {
         entry["wdate"] = day;
         entry["wweek"] = day.dayOfWeek();
         weekdays.push_back(entry);
     }
+    if (days.days() < 1)
+        throw Refusal("结束日期早于开始日期，没有保存任何记录。", Textdatee);
+    if (weekdays.empty())
+        throw Refusal("星期六和星期日不能登记，没有保存任何记录。", Textdates);
     rows.saveAll(weekdays);
-    if (rows.hasRow() && weekdays.size() > 1)
+    if (weekdays.size() > 1)
         fields.clear();
 }
 

@@ -17,9 +17,8 @@ private:
     DateRange typedDays() const;
     Record typedEntry() const;
 
-    void add() override;
+    void prepareEntry() override;
     void remove() override { deleteAfterQuestion(); }
-    void modify() override { setAdding(); }
     void find() override;
     void checkBeforeAsking() override { typedDays(); }
     void check() override;
@@ -27,8 +26,7 @@ private:
 
     TextBox* Textzgid = textBox("Textzgid");
     TextBox* Textzgname = textBox("Textzgname");
-    TextBox* Textbmname = textBox("Textbmname");
-    TextBox* Textbmid = hiddenBox("Textbmid");
+    CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
     TextBox* Textbeizu = textBox("Textbeizu")->stretching();
     TextBox* Textdates = textBox("Textdates");
     TextBox* Textdatee = textBox("Textdatee");

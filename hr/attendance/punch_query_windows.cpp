@@ -15,8 +15,7 @@ QLayout* PunchQueryWindow::queryLine() {
 
 Formkqr::Formkqr(Client& hrClient) : PunchQueryWindow(hrClient, "Formkqr", "员工考勤记录查询") {
     Textzgid->keyDown.add([this] {
-        const EmployeeLookup lookup{Textzgid, Textzgname, Textbmid, Textbmname};
-        if (lookup.showWhatIsKnown(database) != EmployeeLookup::Found::Nobody)
+        if (EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).key != 0 && Textzgid->keyMovesOn())
             moveFocusTo(Textdate1);
     });
     const GridColumns columns{{"zgid", "工号"}, {"timeh", "时"},     {"timem", "分"},
@@ -33,13 +32,15 @@ void Formkqr::query() {
 }
 
 Formkqyc::Formkqyc(Client& hrClient) : PunchQueryWindow(hrClient, "Formkqyc", "刷卡异常查询") {
-    for (TextBox* box : {Textzgid, Textzgname, Textbmname})
+    for (TextBox* box : std::vector<TextBox*>{Textzgid, Textzgname, Textbmname})
         box->inColour(red)->setReadOnly(true);
     chainByEnter({Textdate1, Textdate2});
     Textdate2->enterPressed.add([this] { query(); });
-    CodeBoxLookup(database, departments, Textbmid, Textbmname, WhenUnknown::KeepTheName);
+    CodeBoxLookup(database, departments, Textbmname->code, Textbmname, WhenUnknown::KeepTheName);
     rows.moved.add([this] {
-        displayKnownColumns(rows, {{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmid, "bmid"}});
+        for (const Field& field : {Field{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmname->code, "bmid"}})
+            if (const Value value = rows[field.column]; !value.isNull())
+                field.box->display(value);
     });
     const GridColumns columns{{"zgid", "工号"},          {"zgname", "姓名"},      {"bmid", "部门编号"},
                               {"starttime", "开始分钟"}, {"endtime", "结束分钟"}, {"workdate", "日期"},

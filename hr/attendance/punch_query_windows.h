@@ -16,8 +16,7 @@ protected:
     DataControl rows{database};
     TextBox* Textzgid = textBox("Textzgid", 12)->inColour(red);
     TextBox* Textzgname = textBox("Textzgname");
-    TextBox* Textbmid = hiddenBox("Textbmid");
-    TextBox* Textbmname = textBox("Textbmname");
+    CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
     TextBox* Textdate1 = textBox("Textdate1", 12);
     TextBox* Textdate2 = textBox("Textdate2", 12);
 };

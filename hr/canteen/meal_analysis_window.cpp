@@ -7,8 +7,10 @@
 namespace firm::hr {
 
 Formftfx::Formftfx(Client& hrClient) : HrWindow(hrClient, "Formftfx", "就餐分析") {
-    const GridColumns columns = captionedByName(
-        {"zgid", "timeh", "timem", "week", "arrid", "kqdate", "kqtime", "rq", "donedate", "cbid", "gf", "zf"});
+    const GridColumns columns{{"zgid", "工号"},       {"timeh", "时"},     {"timem", "分"},
+                              {"week", "星期"},       {"arrid", "卡钟号"}, {"kqdate", "日期"},
+                              {"kqtime", "刷卡分钟"}, {"rq", "月日"},      {"donedate", "读取日期"},
+                              {"cbid", "餐别"},       {"gf", "免费"},      {"zf", "扣款"}};
     setContent({
         row({"开始日期", Textdate1, "结束日期", Textdate2, button("Command1", "开始分析", [this] { analyse(); }),
              button("Command3", "删除重复"), closeButton("Command2", "退出")}),

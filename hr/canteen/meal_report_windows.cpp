@@ -39,14 +39,19 @@ Formftrp::Formftrp(Client& hrClient)
 
 void Formftrp::loadOneDepartment() {
     fillAndList(listed, Select("ftcrp").orderBy({"zgid"}), [this] {
-        const QString department = chosenDepartment(Textbmname);
-        stageEmployeeMeals(database, chosenMonth(), department, PBar1->reporter());
+        const QString department = chosenDepartment();
+        stageEmployeeMeals(database, validMonth(), department, PBar1->reporter());
     });
 }
 
 void Formftrp::loadAll() {
     fillAndList(listed, Select("ftcrp").where("zgid<>'-1'").orderBy({"zgid"}),
-                [this] { stageEmployeeMeals(database, chosenMonth(), {}, PBar1->reporter()); });
+                [this] { stageEmployeeMeals(database, validMonth(), {}, PBar1->reporter()); });
+}
+
+Month Formftrp::validMonth() const {
+    chosenMonth();
+    return validMonthIn(Textmonth, client.today());
 }
 
 void DepartmentTotalsWindow::layOut(const std::vector<Item>& choices, const QString& fillCaption,

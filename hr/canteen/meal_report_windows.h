@@ -14,6 +14,7 @@ public:
 private:
     void loadOneDepartment();
     void loadAll();
+    Month validMonth() const;
 };
 
 // The two reports with a row per department and a total row.

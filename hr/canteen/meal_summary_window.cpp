@@ -17,9 +17,7 @@ Formftcount::Formftcount(Client& hrClient)
         fields.bind({{box, column}});
         figureCells.push_back({caption, box});
     }
-    Textzgid->keyDown.add([this] {
-        EmployeeLookup{Textzgid, Textzgname, Textbmname->code, Textbmname}.showOrEmpty(database);
-    });
+    Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
 
     QPushButton* run = button("Command1", "月汇总", [this] { summarise(); });
     run->setPalette(QColor(255, 176, 80));
@@ -42,7 +40,7 @@ Grid* Formftcount::summaryGrid(const GridColumns& figures) {
     columns.insert(columns.end(), figures.begin(), figures.end());
     columns.insert(columns.end(), {{"kmonth", "月份"}, {"arrid", "卡钟号"}});
     Grid* summary = listGrid("DG1", columns);
-    // Another cell of the same row brings back these three boxes; another row brings back all of them.
+    // Stepping to another cell of the same row brings back these three boxes.
     connect(summary->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, [this] {
         if (rows["zgid"].isNull())
             return;
@@ -65,17 +63,6 @@ void Formftcount::summarise() {
     PBar1->setRange(1, PBar1->maximum() + 1); // this bar counts from 1, and so rests one step short of its end
 }
 
-// A new row starts out in the department of the row before.
-void Formftcount::showRow() {
-    if (!rows.isAdding())
-        RecordToolbarEditor::showRow();
-}
-
-void Formftcount::add() {
-    RecordToolbarEditor::add();
-    fields.clear({Textbmname});
-}
-
 void Formftcount::refresh() {
     if (Textmonth->isEmpty())
         throw Refusal("月份不能为空", Textmonth);
@@ -88,13 +75,20 @@ void Formftcount::find() {
 }
 
 void Formftcount::check() {
-    for (const TextBox* box : {Textmonth, figureBoxes_.at("xzf"), figureBoxes_.at("xgf"), Textzgid})
+    std::vector required{figureBoxes_.at("xzf"), figureBoxes_.at("xgf"), Textzgid};
+    if (isNewEntry())
+        required.push_back(Textmonth);
+    for (const TextBox* box : required)
         if (box->text().trimmed().isEmpty())
             throw Refusal("有空值，请检察", Textzgid);
 }
 
+// The month box does not follow the rows, so a stored row keeps its month.
 void Formftcount::store() {
-    storeRow({{"kmonth", monthIn(Textmonth, client.today()).summaryKey()}});
+    if (isNewEntry())
+        storeRow({{"kmonth", validMonthIn(Textmonth, client.today()).summaryKey()}});
+    else
+        storeRow();
 }
 
 } // namespace firm::hr

@@ -16,8 +16,8 @@ private:
     Select typedMonthsRows() const;
     void summarise();
 
-    void showRow() override;
-    void add() override;
+    // A new row starts out in the department of the row before.
+    void prepareEntry() override { fields.clear({Textbmname}); }
     void refresh() override;
     void find() override;
     void check() override;

@@ -22,13 +22,6 @@ std::vector<Item> CodeTableEditor::actionButtons(const std::vector<Command>& fur
     return buttons;
 }
 
-Grid* CodeTableEditor::editableGrid(const QString& name, GridColumns columns) {
-    Grid* cells = listGrid(name, std::move(columns));
-    cells->allowEditing();
-    cells->edited.add([this] { enable(Command::Save, true); });
-    return cells;
-}
-
 void CodeTableEditor::layOutBeside(Grid* cells) {
     cells_ = cells;
     std::vector<Item> buttons = actionButtons();
@@ -36,10 +29,15 @@ void CodeTableEditor::layOutBeside(Grid* cells) {
     setContent({row({cells, column(buttons)})});
 }
 
-void CodeTableEditor::add() {
-    RowEditor::add();
+void CodeTableEditor::prepareEntry() {
+    RowEditor::prepareEntry();
     if (cells_)
         moveFocusTo(cells_);
+}
+
+void CodeTableEditor::refresh() {
+    rows.declineSave();
+    RowEditor::refresh();
 }
 
 void CodeTableEditor::store() {

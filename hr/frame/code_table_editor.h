@@ -12,12 +12,12 @@ protected:
     QPushButton* commandButton(Command command, const QString& name);
     // Cmdaction0 and so on: 增加, 删除, 刷新, the save button, and then these.
     std::vector<Item> actionButtons(const std::vector<Command>& further = {Command::Cancel});
-    // A grid whose cells are typed into; that turns the save button on.
-    Grid* editableGrid(const QString& name, GridColumns columns);
     // The whole window of a member that has only its grid and the usual buttons.
     void layOutBeside(Grid* cells);
 
-    void add() override;
+    void prepareEntry() override;
+    // Drops what was typed into the current row and not saved.
+    void refresh() override;
     // Ends on the last row.
     void store() override;
 

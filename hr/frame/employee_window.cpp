@@ -3,6 +3,8 @@
 #include "hr/frame/employee_find_dialog.h"
 #include "platform/text/dates.h"
 
+#include <algorithm>
+
 namespace firm::hr {
 namespace {
 
@@ -44,20 +46,20 @@ fmzg::fmzg(Client& hrClient)
     saveQuestion = {"你确信要保存", "保存数据"};
 
     // In the order of the Enter chain. An empty box leaves its column as it is.
-    using saved::ifDate, saved::ifFilled;
+    using saved::ifFilled;
     fields.bind({
         {txtzgid, "zgid", ifFilled},
         {txtbmname, "bmid", ifFilled},
-        {txtwritedate, "writedate", ifDate},
+        {txtwritedate, "writedate", ifFilled},
         {Textbid, "banlid", ifFilled},
         {txtzgname, "zgname", ifFilled},
         {txtjobname, "jobid", ifFilled},
-        {txtworkdate, "workdate", ifDate},
+        {txtworkdate, "workdate", ifFilled},
         {txtjobcid, "jobcid", ifFilled},
         {txtjobj, "jobj", ifFilled},
         {txtsfid, "sfid", ifFilled},
         {Textht, "htdate", ifFilled},
-        {txtborth, "borth", ifDate},
+        {txtborth, "borth", ifFilled},
         {txtmarry, "marry", ifFilled},
         {txtstudyname, "studyid", ifFilled},
         {txtlxname, "lxname", ifFilled},
@@ -74,10 +76,10 @@ fmzg::fmzg(Client& hrClient)
 }
 
 QGroupBox* fmzg::basicData() {
-    QPushButton* pickDepartment = pickButton("Command1", Dialogbm(), codeInto({txtbmname}));
-    QPushButton* pickPosition = pickButton("Command2", positionList("Dialogjob"), codeInto({txtjobname}));
+    QPushButton* pickDepartment = pickButton("Command1", Dialogbm(), codeInto(txtbmname));
+    QPushButton* pickPosition = pickButton("Command2", positionList("Dialogjob"), codeInto(txtjobname));
     QPushButton* pickShiftClass =
-        pickButton("Command4", shiftClassList("Dialogbanl", "班别类型选择"), codeInto({Textbid}));
+        pickButton("Command4", shiftClassList("Dialogbanl", "班别类型选择"), codeInto(Textbid));
     return group("基本资料", form({
                                  {{"工号", txtzgid},
                                   {"部门", row({txtbmname, pickDepartment})},
@@ -92,8 +94,8 @@ QGroupBox* fmzg::basicData() {
 }
 
 QGroupBox* fmzg::personalData() {
-    QPushButton* pickMarital = pickButton("Command6", Dialogmarry(), codeInto({txtmarry}));
-    QPushButton* pickEducation = pickButton("Command3", Dialogstudy(), codeInto({txtstudyname}));
+    QPushButton* pickMarital = pickButton("Command6", Dialogmarry(), codeInto(txtmarry));
+    QPushButton* pickEducation = pickButton("Command3", Dialogstudy(), codeInto(txtstudyname));
     return group("个人资料", form({
                                  {{"出生日期", txtborth},
                                   {"婚姻", row({txtmarry, pickMarital})},
@@ -111,10 +113,15 @@ Grid* fmzg::employeeGrid() {
 
 // What has been typed is never thrown away: the next row begins only once this one is written.
 void fmzg::beginNextEmployee() {
-    if (isEnabled(Command::Save) && !save())
+    const QString today = dateText(client.today());
+    const auto isTyped = [&](const Box* box) {
+        return !box->isEmpty() && (box != txtwritedate || box->text() != today);
+    };
+    const bool unsaved = canSave() || (isNewEntry() && std::ranges::any_of(fields.boxes(), isTyped));
+    if (unsaved && !save())
         return;
     add();
-    txtwritedate->setText(dateText(client.today()));
+    txtwritedate->setText(today);
 }
 
 void fmzg::remove() {
@@ -125,7 +132,7 @@ void fmzg::remove() {
 void fmzg::refresh() {
     rows.open(Select("tzg").where("zgid<>'-1'").orderBy({"zgid"}));
     showCount();
-    enable(Command::Save, false);
+    browse();
 }
 
 void fmzg::find() {
@@ -141,7 +148,7 @@ void fmzg::next() {
 
 void fmzg::check() {
     if (!parseDate(txtworkdate->text()) && !parseDate(txtborth->text()))
-        throw Refusal("日期录入有误");
+        throw Refusal("日期录入有误", txtworkdate->isEmpty() && !txtborth->isEmpty() ? txtborth : txtworkdate);
 }
 
 } // namespace firm::hr

@@ -27,14 +27,15 @@ void FindDialog::layOut(QLayout* boxes, const std::vector<Item>& furtherButtons)
                               closeButton("CancelButton", "返回")};
     buttons.insert(buttons.end(), furtherButtons.begin(), furtherButtons.end());
     setContent({row({boxes, column(buttons)})});
-    useFixedFrame();
+    useToolFrame();
 }
 
 void FindDialog::runFind() {
-    if (!editor_ || editor_->isClosed())
+    auto* editor = static_cast<RowEditor*>(client.windows.find(editorKind_));
+    if (!editor)
         return;
     const Criteria chosen = criteria();
-    editor_->listFound(chosen.condition(), chosen.values());
+    editor->listFound(chosen.condition(), chosen.values());
 }
 
 } // namespace firm::hr

@@ -25,7 +25,8 @@ Value dateCriterion(Box* box);
 // Narrows the list of the editor that opened it, and stays open for another find.
 class FindDialog : public HrWindow {
 public:
-    void serve(RowEditor* editor) { editor_ = editor; }
+    // Also after that editor has been closed and opened again.
+    void serve(const RowEditor& editor) { editorKind_ = typeid(editor).name(); }
 
 protected:
     using HrWindow::HrWindow;
@@ -38,7 +39,7 @@ protected:
 private:
     void runFind();
 
-    QPointer<RowEditor> editor_;
+    QString editorKind_;
 };
 
 } // namespace firm::hr

@@ -2,6 +2,10 @@
 
 namespace firm::hr {
 
+CodedBox* HrWindow::codedBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table) {
+    return new CodedBox(this, name, hiddenBox(hiddenCodeName), database, table);
+}
+
 NameBox* HrWindow::nameBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table) {
     return new NameBox(this, name, hiddenBox(hiddenCodeName), database, table);
 }

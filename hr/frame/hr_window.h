@@ -14,6 +14,7 @@ protected:
     HrWindow(Client& hrClient, const QString& name, const QString& title)
         : Window(name, title), client(hrClient), database(hrClient.database) {}
 
+    CodedBox* codedBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table);
     NameBox* nameBox(const QString& name, const QString& hiddenCodeName, const CodeTable& table);
     // The "…" beside a box.
     QPushButton* pickButton(const QString& name, const PickList& list, const PickTarget& target);

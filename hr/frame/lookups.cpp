@@ -1,66 +1,73 @@
 #include "hr/frame/lookups.h"
 
+#include "platform/text/text.h"
+
 #include <QScopeGuard>
 
 namespace firm::hr {
 
-void NameBoxLookup(Database& database, const CodeTable& table, Box* nameBox, Box* codeBox) {
-    // Showing a name raises the lookup again; two codes that name each other would never come to rest.
-    const auto underWay = std::make_shared<QStringList>();
-    nameBox->changed.add([&database, table, nameBox, codeBox, underWay] {
-        const QString code = nameBox->text();
-        const std::optional<QString> name = underWay->contains(code) ? std::nullopt : table.nameOf(database, code);
-        if (!name)
-            return;
-        underWay->append(code);
-        const auto done = qScopeGuard([&] { underWay->removeLast(); });
-        nameBox->setText(*name);
-        codeBox->setText(code);
-    });
-}
-
 void CodeBoxLookup(Database& database, const CodeTable& table, Box* codeBox, Box* nameBox,
                    WhenUnknown whenUnknown) {
     codeBox->changed.add([&database, table, codeBox, nameBox, whenUnknown] {
-        const std::optional<QString> name = table.nameOf(database, codeBox->text());
-        if (name || whenUnknown == WhenUnknown::EmptyTheName)
-            nameBox->setText(name.value_or(""));
+        if (whenUnknown == WhenUnknown::EmptyTheName)
+            nameBox->setText(""); // first, so that a lookup that fails leaves no other code's name
+        if (const std::optional<QString> name = table.nameOf(database, codeBox->text()))
+            nameBox->setText(*name);
     });
 }
 
-NameBox::NameBox(QWidget* parent, const QString& name, TextBox* hiddenCode, Database& database,
-                 const CodeTable& table)
-    : TextBox(parent, name, 14), code(hiddenCode) {
-    NameBoxLookup(database, table, this, code);
+CodedBox::CodedBox(QWidget* parent, const QString& name, TextBox* codeBox, Database& database, CodeTable table)
+    : TextBox(parent, name, 14), code(codeBox), database_(database), table_(std::move(table)) {}
+
+void CodedBox::displayNamed(const QString& itsCode, const QString& itsName) {
+    textForCode_ = itsName;
+    code->setText(itsCode); // first, so that it is right even if the name's lookup fails
+    setText(itsName);
 }
 
-void NameBox::display(const Value& value) {
-    code->setText(value.text()); // first, so that it is right even if the lookup fails
-    setText(value.text());
+QString CodedBox::content() {
+    if (text() == textForCode_)
+        return code->text();
+    if (!isEmpty() && !nameOf(text()))
+        throw refusalOf(this, quoted(text()) + "不是编号，请输入编号或从列表中选择");
+    return text();
 }
 
-EmployeeLookup::Found EmployeeLookup::showWhatIsKnown(Database& database) const {
-    const std::optional<Row> employee = findEmployee(database, number->text());
-    if (!employee)
-        return Found::Nobody;
-    name->display((*employee)["zgname"]);
-    if ((*employee)["zgname"].isNull())
-        return Found::Employee;
-    departmentCode->display((*employee)["bmid"]);
-    const std::optional<QString> department = departments.nameOf(database, departmentCode->text());
-    if (!department)
-        return Found::Employee;
-    departmentName->setText(*department);
-    return Found::EmployeeAndDepartment;
+std::optional<QString> CodedBox::nameOf(const QString& aCode) const {
+    return aCode.isEmpty() ? std::nullopt : table_.nameOf(database_, aCode);
 }
 
-void EmployeeLookup::showOrEmpty(Database& database) const {
-    const std::optional<Row> employee = findEmployee(database, number->text());
-    if (!employee)
+NameBox::NameBox(QWidget* parent, const QString& name, TextBox* codeBox, Database& database, CodeTable table)
+    : CodedBox(parent, name, codeBox, database, std::move(table)) {
+    changed.add([this] { NameBoxLookup(); });
+}
+
+void NameBox::NameBoxLookup() {
+    // Showing a name raises the lookup again; two codes that name each other would never come to rest.
+    const QString typed = text();
+    const std::optional<QString> name = underWay_.contains(typed) ? std::nullopt : nameOf(typed);
+    if (!name)
         return;
+    underWay_.append(typed);
+    const auto done = qScopeGuard([&] {
+        underWay_.removeLast();
+        textForCode_ = text();
+        code->setText(typed);
+    });
+    setText(*name);
+}
+
+EmployeeLookup::Found EmployeeLookup::show(Database& database) const {
+    const std::optional<Row> employee =
+        database.firstRow(Select("tzg").columns({rowId, "zgname", "bmid"}).whereEquals("zgid", number->text()));
+    if (!employee)
+        return {};
+    const Value& code = (*employee)["bmid"];
+    const std::optional<QString> departmentName =
+        code.isNull() ? std::nullopt : departments.nameOf(database, code.text());
     name->display((*employee)["zgname"]);
-    departmentName->setText(departments.nameOf(database, (*employee)["bmid"].text()).value_or(""));
-    departmentCode->display((*employee)["bmid"]);
+    department->displayNamed(code.text(), departmentName.value_or(""));
+    return {(*employee)[rowId].id(), departmentName && !(*employee)["zgname"].isNull()};
 }
 
 std::optional<Row> findEmployee(Database& database, const QString& number) {

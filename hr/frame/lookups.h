@@ -6,50 +6,62 @@
 // The ways in which boxes turn codes into names while the clerk types.
 namespace firm::hr {
 
-// As soon as the name box holds a code it shows that code's name, and the code box gets the code. Any other text
-// changes nothing.
-void NameBoxLookup(Database& database, const CodeTable& table, Box* nameBox, Box* codeBox);
-
 enum class WhenUnknown { EmptyTheName, KeepTheName };
 
 // Whenever the code box changes, the name box shows that code's name.
 void CodeBoxLookup(Database& database, const CodeTable& table, Box* codeBox, Box* nameBox,
                    WhenUnknown whenUnknown);
 
-// A box with a NameBoxLookup and a hidden code box. It displays and stores the code, so when the window refills or
-// empties it, no code of an earlier row stays behind.
-class NameBox : public TextBox {
+// A box that shows a name in place of a code, which another box keeps, most often hidden. It displays and stores
+// the code, so when the window refills or empties it, no code of an earlier row stays behind.
+class CodedBox : public TextBox {
 public:
-    NameBox(QWidget* parent, const QString& name, TextBox* hiddenCode, Database& database, const CodeTable& table);
+    CodedBox(QWidget* parent, const QString& name, TextBox* codeBox, Database& database, CodeTable table);
 
-    void display(const Value& value) override;
-    QString content() const override { return code->text(); }
+    void displayNamed(const QString& itsCode, const QString& itsName);
+    void display(const Value& value) override { displayNamed(value.text(), value.text()); }
+    // The code, as long as the box shows what the window put there for it. Otherwise the text, if that is a code
+    // or empty.
+    QString content() override;
 
     TextBox* const code;
+
+protected:
+    std::optional<QString> nameOf(const QString& aCode) const;
+
+    QString textForCode_;
+
+private:
+    Database& database_;
+    CodeTable table_;
+};
+
+// A CodedBox in which a code turns into its name as soon as it stands there. Any other text changes nothing.
+class NameBox : public CodedBox {
+public:
+    NameBox(QWidget* parent, const QString& name, TextBox* codeBox, Database& database, CodeTable table);
+
+private:
+    void NameBoxLookup();
+
+    QStringList underWay_;
 };
 
 // Looks up the employee whose number the box holds, and shows the name and the department.
 struct EmployeeLookup {
     Box* number;
     Box* name;
-    Box* departmentCode;
-    Box* departmentName;
+    CodedBox* department;
 
-    enum class Found { Nobody, Employee, EmployeeAndDepartment };
+    struct Found {
+        qint64 key = 0;     // the employee's hidden key, or 0 for nobody
+        bool whole = false; // with a name and in a known department
+    };
 
-    // A nameless employee ends the lookup, and an unknown department leaves its name box as it was.
-    Found showWhatIsKnown(Database& database) const;
-    // What is not known is emptied.
-    void showOrEmpty(Database& database) const;
+    // What is not known of the employee is emptied. An unknown number changes nothing.
+    Found show(Database& database) const;
 };
 
 std::optional<Row> findEmployee(Database& database, const QString& number);
-
-// Displays each column of a Row, or of a data control's current row, in its box; a null one leaves the box alone.
-void displayKnownColumns(const auto& source, const std::vector<Field>& fields) {
-    for (const Field& field : fields)
-        if (const Value& value = source[field.column]; !value.isNull())
-            field.box->display(value);
-}
 
 } // namespace firm::hr

@@ -28,11 +28,12 @@ PickList codeList(const QString& name, const QString& title, const CodeTable& ta
             {{table.codeColumn, "编号"}, {table.nameColumn, "名称"}}};
 }
 
-PickTarget codeInto(std::vector<Box*> boxes) {
-    return [boxes = std::move(boxes)](const QString& code, const QString& /*name*/) {
-        for (Box* box : boxes)
-            box->setText(code);
-    };
+PickTarget codeInto(Box* box) {
+    return [box](const QString& code, const QString& /*name*/) { box->display(code); };
+}
+
+PickTarget nameAndCodeInto(CodedBox* box) {
+    return [box](const QString& code, const QString& name) { box->displayNamed(code, name); };
 }
 
 PickTarget nameAndCodeInto(Box* nameBox, Box* codeBox) {
@@ -60,7 +61,7 @@ PickListDialog::PickListDialog(Client& client, const PickList& list)
     setContent({row({column(left), column({button("OKButton", "确定", [this] { choose(); }),
                                            closeButton("CancelButton", "返回")})})});
     choices->setFocus();
-    useFixedFrame();
+    useToolFrame();
 }
 
 QLayout* PickListDialog::navigator() {

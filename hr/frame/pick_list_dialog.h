@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hr/frame/client.h"
-#include "hr/frame/code_tables.h"
+#include "hr/frame/lookups.h"
 
 namespace firm::hr {
 
@@ -29,7 +29,8 @@ PickList codeList(const QString& name, const QString& title, const CodeTable& ta
 
 // What "确定" does with the chosen row.
 using PickTarget = std::function<void(const QString& code, const QString& name)>;
-PickTarget codeInto(std::vector<Box*> boxes);
+PickTarget codeInto(Box* box);
+PickTarget nameAndCodeInto(CodedBox* box);
 PickTarget nameAndCodeInto(Box* nameBox, Box* codeBox);
 
 // Lets the clerk choose a code instead of typing it. It stays open after "确定", for another choice.

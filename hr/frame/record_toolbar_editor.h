@@ -19,7 +19,7 @@ protected:
 
     template <class Dialog>
     void openFindDialog() {
-        client.open<Dialog>().serve(this);
+        client.open<Dialog>().serve(*this);
     }
 
 private:

@@ -35,9 +35,8 @@ void ReportWindow::print(const Report& report) {
 }
 
 QLayout* DepartmentReportWindow::selection(const PickList& list) {
-    NameBoxLookup(database, departments, Textbmname, Textbmid);
-    return row({"报表处理月份 ", Textmonth, "部门名称", Textbmname,
-                pickButton("Command5", list, codeInto({Textbmname, Textbmid}))});
+    return row(
+        {"报表处理月份 ", Textmonth, "部门名称", Textbmname, pickButton("Command5", list, codeInto(Textbmname))});
 }
 
 Month DepartmentReportWindow::chosenMonth() const {
@@ -46,10 +45,11 @@ Month DepartmentReportWindow::chosenMonth() const {
     return monthIn(Textmonth, client.today());
 }
 
-QString DepartmentReportWindow::chosenDepartment(const Box* tested) const {
-    if (tested->isEmpty())
+QString DepartmentReportWindow::chosenDepartment() const {
+    QString code = Textbmname->content();
+    if (code.isEmpty())
         throw Refusal("没有输入部门", Textbmname);
-    return Textbmid->text();
+    return code;
 }
 
 } // namespace firm::hr

@@ -34,11 +34,10 @@ protected:
 
     // These refuse an empty box.
     Month chosenMonth() const;
-    QString chosenDepartment(const Box* tested) const; // its code
+    QString chosenDepartment() const; // its code
 
     TextBox* const Textmonth = numberBox("Textmonth", 4);
-    TextBox* const Textbmname = textBox("Textbmname", 20);
-    TextBox* const Textbmid = hiddenBox("Textbmid");
+    NameBox* const Textbmname = nameBox("Textbmname", "Textbmid", departments);
     ProgressBar* const PBar1 = progressBar("PBar1");
 };
 

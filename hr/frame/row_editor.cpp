@@ -1,15 +1,18 @@
 #include "hr/frame/row_editor.h"
 
-#include <QScopedValueRollback>
+#include <algorithm>
 
 namespace firm::hr {
 
 RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title, Select list)
     : HrWindow(hrClient, name, title), listQuery(std::move(list)), rows(database) {
+    // This alone keeps a new entry off the stored rows, whatever makes one of them current.
+    rows.changed.add([this] {
+        if (isNewEntry() && rows.bookmark() != 0)
+            enter(State::Browsing);
+    });
     rows.moved.add([this] {
-        if (rows.hasRow())
-            typingNewRow_ = rows.isAdding();
-        if (!keepingBoxes_)
+        if (!isNewEntry() && !rows.isAdding())
             showRow();
     });
 }
@@ -30,9 +33,16 @@ Grid* RowEditor::listGrid(const QString& name, GridColumns columns) {
     return grid_;
 }
 
+Grid* RowEditor::editableGrid(const QString& name, GridColumns columns) {
+    Grid* cells = listGrid(name, std::move(columns));
+    cells->allowEditing();
+    cells->edited.add([this] { modify(); });
+    return cells;
+}
+
 void RowEditor::registerControl(Command command, QObject* control) {
     controls_[command] = control;
-    enable(command, command != Command::Save);
+    control->setProperty("enabled", isOffered(command));
 }
 
 void RowEditor::perform(Command command) {
@@ -47,7 +57,9 @@ void RowEditor::perform(Command command) {
         save();
         return;
     case Command::Cancel:
-        return cancel();
+        if (confirm("你确信取消操作", "取消操作"))
+            cancel();
+        return;
     case Command::Exit:
         return exit();
     case Command::Find:
@@ -67,25 +79,33 @@ void RowEditor::perform(Command command) {
     }
 }
 
-void RowEditor::enable(Command command, bool on) {
-    controls_.at(command)->setProperty("enabled", on);
+void RowEditor::enter(State state) {
+    state_ = state;
+    for (const auto& [command, control] : controls_)
+        control->setProperty("enabled", isOffered(command));
 }
 
-bool RowEditor::isEnabled(Command command) const {
-    return controls_.at(command)->property("enabled").toBool();
+bool RowEditor::isOffered(Command command) const {
+    if (!canSave())
+        return command != Command::Save;
+    return std::ranges::count(state_ == State::Adding ? lockedWhileAdding : lockedWhileChanging, command) == 0;
 }
 
-void RowEditor::setBrowsing() {
-    typingNewRow_ = false;
-    for (const Command command : lockedWhileAdding)
-        enable(command, true);
-    enable(Command::Save, false);
+bool RowEditor::isNewEntry() const {
+    return state_ != State::Browsing && state_ != State::Changing;
 }
 
-void RowEditor::setAdding() {
-    enable(Command::Save, true);
-    for (const Command command : lockedWhileAdding)
-        enable(command, false);
+bool RowEditor::canSave() const {
+    return state_ != State::Browsing && state_ != State::EntrySetAside;
+}
+
+void RowEditor::modify() {
+    if (!canSave())
+        enter(isNewEntry() ? State::EntryResumed : State::Changing);
+}
+
+void RowEditor::browse() {
+    enter(isNewEntry() ? State::EntrySetAside : State::Browsing);
 }
 
 void RowEditor::showRow() {
@@ -95,13 +115,17 @@ void RowEditor::showRow() {
 void RowEditor::add() {
     if (rows.bookmark() != 0)
         keptRow = rows.bookmark();
+    grid_->writePending();
     rows.addNew();
-    setAdding();
+    enter(State::Adding);
+    prepareEntry();
 }
 
 bool RowEditor::deleteAfterQuestion() {
     if (!confirm(deleteQuestion.text, deleteQuestion.title))
         return false;
+    if (isNewEntry())
+        enter(State::Browsing);
     rows.remove();
     return true;
 }
@@ -114,50 +138,66 @@ void RowEditor::remove() {
 
 void RowEditor::refresh() {
     rows.requery();
-    enable(Command::Save, false);
+    browse();
 }
 
 void RowEditor::cancel() {
-    if (!confirmCancel())
-        return;
+    enter(State::Browsing);
     rows.cancelUpdate();
     rows.moveToBookmark(keptRow);
-    setBrowsing();
 }
 
 bool RowEditor::save() {
     checkBeforeAsking();
     if (!confirm(saveQuestion.text, saveQuestion.title)) {
         rows.declineSave();
-        setBrowsing();
+        browse();
         return false;
     }
     // When the database fails, 保存 stays on for another try.
+    bool stored = false;
     try {
-        checkAndStore();
+        stored = checkAndStore();
     } catch (const Refusal&) {
-        setBrowsing();
+        browse();
         throw;
     }
-    setBrowsing();
-    return rows.hasRow();
+    enter(State::Browsing);
+    if (!stored) {
+        rows.cancelUpdate();
+        notify("没有输入任何内容，这条记录没有保存。");
+    }
+    return stored;
 }
 
-void RowEditor::checkAndStore() {
-    // A find without a result drops the begun row, but not what the clerk is typing for it.
-    if (typingNewRow_ && !rows.hasRow()) {
-        const QScopedValueRollback kept(keepingBoxes_, true);
+// False for a new entry in which nothing was typed.
+bool RowEditor::checkAndStore() {
+    // A find without a result drops the begun row, but not the entry.
+    if (isNewEntry() && !rows.hasRow())
         rows.addNew();
-    }
+    if (!rows.hasRow())
+        throw Refusal(noCurrentRow);
     check();
     store();
+    return !rows.isAdding();
 }
 
 void RowEditor::storeRow(const Record& furtherValues) {
     Record values = furtherValues;
     values.merge(fields.read(*rows.columns()));
-    if (!grid_->saveRow(values))
-        rows.cancelUpdate();
+
+    // Some boxes leave their column as it is when they are emptied; they show it again.
+    BoxValues kept;
+    for (const Field& field : fields)
+        if (field.box->isEmpty() && !values.contains(field.column) && !rows[field.column].text().isEmpty())
+            kept.emplace_back(field.box, rows[field.column]);
+    const auto isAsStored = [this](const auto& value) { return value.second.text() == rows[value.first].text(); };
+    const bool nothingElse = std::ranges::all_of(values, isAsStored);
+
+    grid_->saveRow(values);
+    displayAll(kept);
+    if (!kept.empty() && nothingElse)
+        throw refusalOf(kept.front().first, "这一栏不能清空，记录没有改变");
 }
 
 bool RowEditor::anotherRowExists(const Record& values) {
@@ -168,7 +208,9 @@ bool RowEditor::anotherRowExists(const Record& values) {
 }
 
 void RowEditor::exit() {
-    if (isEnabled(Command::Save) && confirm("data changed ,save it?", "update data?")) {
+    if (!canSave()) {
+        grid_->writePending(); // as any other way of leaving the row would
+    } else if (confirm("data changed ,save it?", "update data?")) {
         checkBeforeAsking();
         checkAndStore();
     }

@@ -23,26 +23,31 @@ protected:
 
     RowEditor(Client& hrClient, const QString& name, const QString& title, Select list);
 
-    // Every member calls this once, for its layout.
+    // Every member calls one of these once, for its layout. Typing into a cell turns the save button on.
     Grid* listGrid(const QString& name, GridColumns columns);
+    Grid* editableGrid(const QString& name, GridColumns columns);
     void showCount() { showCountOf(rows); }
 
     // The button or action that gives the command; a QObject for its "enabled" property.
     void registerControl(Command command, QObject* control);
     void perform(Command command);
-    void enable(Command command, bool on);
-    bool isEnabled(Command command) const;
-    void setBrowsing();
-    void setAdding();
 
-    // After every move; by default the bound boxes show the current row.
+    // From Add until the entry is stored or cancelled, or a stored row becomes current.
+    bool isNewEntry() const;
+    bool canSave() const;
+    // These turn the save button on and off. A new entry stays one.
+    void modify();
+    void browse();
+
+    // After every move, except during a new entry; by default the bound boxes show the current row.
     virtual void showRow();
-    virtual void add();
+    // After Add; by default the bound boxes are emptied.
+    virtual void prepareEntry() { fields.clear(); }
     // By default a list left without a current row moves to its last one, whatever the answer.
     virtual void remove();
     virtual void refresh();
+    // After Yes to Cancel.
     virtual void cancel();
-    virtual void modify() { enable(Command::Save, true); }
     virtual void find() {}
     virtual void print() {}
     virtual void next() { rows.moveNext(); }
@@ -55,11 +60,11 @@ protected:
     virtual void store() { storeRow(); }
     void storeRow(const Record& furtherValues = {});
 
-    // The whole 保存 command; true if it was answered Yes and there was a row to write into.
+    void add();
+    // The whole 保存 command; true if the row was stored.
     bool save();
     // Asks, and on Yes deletes the current row; true for Yes.
     bool deleteAfterQuestion();
-    bool confirmCancel() { return confirm("你确信取消操作", "取消操作"); }
     // Whether the table holds such a row besides the one being saved.
     bool anotherRowExists(const Record& values);
 
@@ -71,15 +76,21 @@ protected:
     Question deleteQuestion{"Are you sure", "delete record"};
     Question saveQuestion{"你确信要更新", "更新数据"};
     std::vector<Command> lockedWhileAdding{Command::Add, Command::Delete, Command::Refresh};
+    std::vector<Command> lockedWhileChanging;
 
 private:
-    void checkAndStore();
+    // What the editor is doing; the buttons follow. A new entry whose save was declined or refused is set aside
+    // behind the buttons of Browsing, and Modify resumes it behind those of Changing.
+    enum class State { Browsing, Changing, Adding, EntrySetAside, EntryResumed };
+
+    void enter(State state);
+    bool isOffered(Command command) const;
+    bool checkAndStore();
     void exit();
 
+    State state_ = State::Browsing;
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
-    bool typingNewRow_ = false;
-    bool keepingBoxes_ = false;
 };
 
 } // namespace firm::hr

@@ -25,10 +25,8 @@ Formbanset::Formbanset(Client& hrClient)
         {Text6, "bname"},
         {Txtbanlname, "banlid", saved::never},
     });
-    // The class code is on show and may be typed, so it outlasts 新建 and serves the next shift too.
-    NameBoxLookup(database, shiftClasses, Txtbanlname, Textbanlid);
 
-    QPushButton* pickClass = pickButton("Command1", shiftClassList("Dialogbanl1"), codeInto({Txtbanlname}));
+    QPushButton* pickClass = pickButton("Command1", shiftClassList("Dialogbanl1"), codeInto(Txtbanlname));
     const GridColumns columns{{"bid", "编号"},       {"bname", "班别名"}, {"bstarth", "上班时"},
                               {"bstartm", "上班分"}, {"bendh", "下班时"}, {"bendm", "下班分"},
                               {"banlid", "班别类型"}};
@@ -46,27 +44,28 @@ Formbanset::Formbanset(Client& hrClient)
     setTabOrder(Text6, Textbanlid);
 }
 
-void Formbanset::add() {
-    RecordToolbarEditor::add();
+// The class code is on show and may be typed, so it outlasts 新建 and serves the next shift too.
+void Formbanset::prepareEntry() {
+    fields.clear({Txtbanlname});
+    Txtbanlname->displayNamed(Textbanlid->text(), "");
     moveFocusTo(Text1);
 }
 
+// Once 新建 has been used, this leaves the save button on for the row that it returns to.
 void Formbanset::cancel() {
-    if (confirmCancel())
-        rows.cancelUpdate();
-    rows.moveToBookmark(keptRow);
-    if (keptRow == 0)
-        enable(Command::Save, false);
+    const bool staysOn = canSave() && !isNewEntry() && keptRow != 0;
+    RecordToolbarEditor::cancel();
+    if (staysOn)
+        modify();
 }
 
 void Formbanset::store() {
     // Empty time boxes read as 0, which would make a row of zeros out of one in which nothing was typed.
-    if (rows.isAdding() && std::ranges::all_of(fields.boxes(), &Box::isEmpty))
-        rows.cancelUpdate();
-    else
-        storeRow({{"bstime", minuteOfDay(Text1, Text2)},
-                  {"bendtime", minuteOfDay(Text3, Text4)},
-                  {"banlid", Textbanlid->text()}});
+    if (isNewEntry() && std::ranges::all_of(fields.boxes(), &Box::isEmpty))
+        return;
+    storeRow({{"bstime", minuteOfDay(Text1, Text2)},
+              {"bendtime", minuteOfDay(Text3, Text4)},
+              {"banlid", Textbanlid->text()}});
     rows.moveLast();
 }
 

@@ -10,7 +10,7 @@ public:
     explicit Formbanset(Client& hrClient);
 
 private:
-    void add() override;
+    void prepareEntry() override;
     void cancel() override;
     void store() override;
 
@@ -20,8 +20,8 @@ private:
     TextBox* Text4 = numberBox("Text4", 4)->inColour(blue);
     TextBox* Text5 = textBox("Text5");
     TextBox* Text6 = textBox("Text6");
-    TextBox* Txtbanlname = textBox("Txtbanlname");
     TextBox* Textbanlid = textBox("Textbanlid", 4);
+    NameBox* Txtbanlname = new NameBox(this, "Txtbanlname", Textbanlid, database, shiftClasses);
 };
 
 } // namespace firm::hr

@@ -19,12 +19,12 @@ Formkrp::Formkrp(Client& hrClient)
 }
 
 void Formkrp::previewDepartment() {
-    for (Report& report : stageDepartment(Textbmname))
+    for (Report& report : stageDepartment())
         preview(std::move(report));
 }
 
 void Formkrp::printDepartment() {
-    for (const Report& report : stageDepartment(Textbmid))
+    for (const Report& report : stageDepartment())
         print(report);
 }
 
@@ -35,10 +35,10 @@ void Formkrp::printAll() {
         print(report);
 }
 
-std::vector<Report> Formkrp::stageDepartment(const Box* tested) {
+std::vector<Report> Formkrp::stageDepartment() {
     // First, so that the list is up to date even if a box is refused.
     listed.open(Select(staging.table).where("zgid<>'-1'").orderBy({"zgid"}));
-    const QString code = chosenDepartment(tested);
+    const QString code = chosenDepartment();
     std::vector<Report> reports = reportDepartment(client, chosenMonth(), code, PBar1->reporter());
     listed.requery();
     return reports;

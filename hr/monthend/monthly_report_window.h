@@ -15,7 +15,7 @@ private:
     void previewDepartment();
     void printDepartment();
     void printAll();
-    std::vector<Report> stageDepartment(const Box* tested);
+    std::vector<Report> stageDepartment();
 };
 
 } // namespace firm::hr

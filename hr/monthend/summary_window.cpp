@@ -25,12 +25,9 @@ Select summaryOf(Month month) {
 
 Fmkqcount::Fmkqcount(Client& hrClient)
     : RecordToolbarEditor(hrClient, "Fmkqcount", "月末汇总", Select("kqcount")),
-      DG1(listGrid("DG1", listColumns())) {
-    DG1->allowEditing();
-    Textzgid->keyDown.add([this] {
-        EmployeeLookup{Textzgid, Textzgname, Textbmid, Textbmname}.showOrEmpty(database);
-    });
-    CodeBoxLookup(database, departments, Textbmid, Textbmname, WhenUnknown::EmptyTheName);
+      DG1(editableGrid("DG1", listColumns())) {
+    Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
+    CodeBoxLookup(database, departments, Textbmname->code, Textbmname, WhenUnknown::EmptyTheName);
     setContent({
         toolbar(),
         row({"输入处理月份", Textmonth, "应出勤天数", Textpkq,
@@ -67,20 +64,13 @@ void Fmkqcount::showRow() {
     if (!rows.hasRow()) {
         Textzgid->setText("");
     } else if (!rows["zgid"].text().isEmpty()) {
-        Textzgid->display(rows["zgid"]);
-        Textzgname->display(rows["zgname"]);
-        Textbmid->display(rows["bmid"]);
+        displayAll({{Textzgid, rows["zgid"]}, {Textzgname, rows["zgname"]}, {Textbmname->code, rows["bmid"]}});
     }
-}
-
-void Fmkqcount::add() {
-    RecordToolbarEditor::add();
-    moveFocusTo(DG1);
 }
 
 void Fmkqcount::refresh() {
     rows.open(summaryOf(monthIn(Textmonth, openedOn_, Fraction::Dropped)));
-    enable(Command::Save, false);
+    browse();
 }
 
 void Fmkqcount::find() {

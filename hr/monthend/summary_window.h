@@ -15,7 +15,7 @@ private:
     void summarise();
 
     void showRow() override;
-    void add() override;
+    void prepareEntry() override { moveFocusTo(DG1); }
     void refresh() override;
     void find() override;
 
@@ -24,8 +24,7 @@ private:
     TextBox* Textpkq = numberBox("Textpkq", 4);
     TextBox* Textzgid = textBox("Textzgid", 9);
     TextBox* Textzgname = textBox("Textzgname");
-    TextBox* Textbmname = textBox("Textbmname");
-    TextBox* Textbmid = hiddenBox("Textbmid");
+    CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
     Grid* DG1;
     ProgressBar* PBar1 = progressBar("PBar1");
     ProgressBar* PBar2 = progressBar("PBar2");

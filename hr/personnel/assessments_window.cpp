@@ -60,18 +60,17 @@ void Formkh::workOutTotalAndGrade() {
 
 void Formkh::showEmployee(const Row& employee) {
     // Another query would drop the row being entered.
-    if (!rows.isAdding())
+    if (!isNewEntry())
         rows.open(Select("khrecord").whereEquals("zgid", employee["zgid"]).orderBy({"sdate"}));
     EmployeeRecordEditor::showEmployee(employee);
     moveFocusTo(Textmaker);
 }
 
-void Formkh::add() {
-    EmployeeRecordEditor::add();
+void Formkh::prepareEntry() {
+    EmployeeRecordEditor::prepareEntry();
     clearBoxes({Textmaker, Textdjname});
     Textaddm->setText("0");
     Textmcount->setText("0");
-    moveFocusTo(Textzgid);
 }
 
 void Formkh::find() {

@@ -15,7 +15,7 @@ private:
     void workOutTotalAndGrade();
 
     void showEmployee(const Row& employee) override;
-    void add() override;
+    void prepareEntry() override;
     void find() override;
     void print() override;
     void check() override;

@@ -6,7 +6,7 @@ namespace firm::hr {
 
 Formzs::Formzs(Client& hrClient)
     : EmployeeRecordEditor(hrClient, "Formzs", "住宿管理", Select("zsred").where("zgid<>''").orderBy({"zgid"})) {
-    fields.bind({{Textsdate, "sdate"}, {Textedate, "edate", saved::ifDate}});
+    fields.bind({{Textsdate, "sdate"}, {Textedate, "edate", saved::ifFilled}});
     showEmployeeInRed();
 
     const GridColumns columns{{"zgid", "工号"},  {"zgname", "姓名"},    {"bmid", "部门"},
@@ -24,10 +24,9 @@ void Formzs::showEmployee(const Row& employee) {
     moveFocusTo(Textsdate);
 }
 
-void Formzs::add() {
-    EmployeeRecordEditor::add();
+void Formzs::prepareEntry() {
+    EmployeeRecordEditor::prepareEntry();
     fields.clear();
-    moveFocusTo(Textzgid);
 }
 
 void Formzs::remove() {

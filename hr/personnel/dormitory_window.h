@@ -11,7 +11,7 @@ public:
 
 private:
     void showEmployee(const Row& employee) override;
-    void add() override;
+    void prepareEntry() override;
     void remove() override;
     void find() override;
     void check() override;

@@ -4,6 +4,14 @@
 #include "hr/personnel/employee_list_run.h"
 
 namespace firm::hr {
+namespace {
+
+// A picked code stays in force until another is chosen, also behind an emptied box.
+QString criterionIn(CodedBox* box) {
+    return box->isEmpty() ? box->code->text() : box->content();
+}
+
+} // namespace
 
 Formzgrep::Formzgrep(Client& hrClient)
     : ReportWindow(hrClient, "Formzgrep", "员工报表打印", {"zgrep", "zgid", "zgrep.rpt"}) {
@@ -11,10 +19,9 @@ Formzgrep::Formzgrep(Client& hrClient)
     Textdate2->setAccessibleName("入厂日期");
     listed.changed.add([this] { showCountOf(listed); });
 
-    QPushButton* pickPosition =
-        pickButton("Command2", positionList("Dialogjob5"), nameAndCodeInto(Textjobname, Textjobid));
+    QPushButton* pickPosition = pickButton("Command2", positionList("Dialogjob5"), nameAndCodeInto(Textjobname));
     QPushButton* pickDepartment =
-        pickButton("Command1", departmentList("Dialogbm7", "部门选择"), nameAndCodeInto(Textbmname, Textbmid));
+        pickButton("Command1", departmentList("Dialogbm7", "部门选择"), nameAndCodeInto(Textbmname));
     const GridColumns columns{{"zgid", "工号"},      {"zgname", "姓名"},       {"sexname", "姓别"},
                               {"bmname", "部门"},    {"jobname", "职务"},      {"studyname", "学历"},
                               {"borth", "出生日期"}, {"workdate", "进厂日期"}, {"writedate", "转正日期"},
@@ -40,8 +47,8 @@ void Formzgrep::gather() {
                      {.firstNumber = Textzgid->text(),
                       .lastNumber = Textzgid1->text(),
                       .name = Textzgname->text(),
-                      .department = Textbmid->text(),
-                      .position = Textjobid->text(),
+                      .department = criterionIn(Textbmname),
+                      .position = criterionIn(Textjobname),
                       .firstEntryDate = dateCriterion(Textdate1),
                       .lastEntryDate = dateCriterion(Textdate2)},
                      client.today());

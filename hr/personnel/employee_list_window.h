@@ -18,10 +18,8 @@ private:
     TextBox* Textzgid = textBox("Textzgid", 11);
     TextBox* Textzgid1 = textBox("Textzgid1", 11);
     TextBox* Textzgname = textBox("Textzgname");
-    TextBox* Textjobname = textBox("Textjobname");
-    TextBox* Textjobid = hiddenBox("Textjobid");
-    TextBox* Textbmname = textBox("Textbmname");
-    TextBox* Textbmid = hiddenBox("Textbmid");
+    CodedBox* Textjobname = codedBox("Textjobname", "Textjobid", positions);
+    CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
     TextBox* Textdate1 = textBox("Textdate1", 11);
     TextBox* Textdate2 = textBox("Textdate2", 11);
 };

@@ -9,15 +9,11 @@ EmployeeRecordEditor::EmployeeRecordEditor(Client& hrClient, const QString& name
                                            Select list)
     : RecordToolbarEditor(hrClient, name, title, std::move(list)) {
     fields.bind({{Textzgid, "zgid"}});
-    fields.bind(copiedFields());
+    fields.bind(copiedFields);
     Textzgid->enterPressed.add([this] {
         if (const std::optional<Row> employee = findEmployee(database, Textzgid->text()))
             showEmployee(*employee);
     });
-}
-
-std::vector<Field> EmployeeRecordEditor::copiedFields() const {
-    return {{Textzgname, "zgname"}, {Textbmname, "bmid"}, {Textjobname, "jobid"}};
 }
 
 std::vector<Cell> EmployeeRecordEditor::employeeLine() const {
@@ -30,7 +26,10 @@ void EmployeeRecordEditor::showEmployeeInRed() {
 }
 
 void EmployeeRecordEditor::showEmployee(const Row& employee) {
-    displayKnownColumns(employee, copiedFields());
+    BoxValues values;
+    for (const Field& field : copiedFields)
+        values.emplace_back(field.box, employee[field.column]);
+    displayAll(values);
 }
 
 void EmployeeRecordEditor::requireFilled(const Box* date, const std::vector<Box*>& further) const {
@@ -44,11 +43,6 @@ void EmployeeRecordEditor::requireUnique(Record values) {
     values["zgid"] = Textzgid->text();
     if (anotherRowExists(values))
         throw Refusal("已存在相同的记录");
-}
-
-void EmployeeRecordEditor::showRow() {
-    if (!rows.isAdding())
-        RecordToolbarEditor::showRow();
 }
 
 } // namespace firm::hr

@@ -22,8 +22,8 @@ protected:
     // Refuses the save if another row of this employee has these values.
     void requireUnique(Record values = {});
 
-    // A begun row leaves the boxes alone: each member empties its own choice of them.
-    void showRow() override;
+    // This leaves the boxes alone: each member empties its own choice of them.
+    void prepareEntry() override { moveFocusTo(Textzgid); }
     void refresh() override { rows.open(listQuery); }
     void next() override { rows.stepForward(); }
 
@@ -31,9 +31,8 @@ protected:
     TextBox* Textzgname = textBox("Textzgname");
     NameBox* Textbmname = nameBox("Textbmname", "Textbmid", departments);
     NameBox* Textjobname = nameBox("Textjobname", "Textjobid", positions);
-
-private:
-    std::vector<Field> copiedFields() const;
+    // What the lookup copies, by the columns of the employee file.
+    std::vector<Field> copiedFields{{Textzgname, "zgname"}, {Textbmname, "bmid"}, {Textjobname, "jobid"}};
 };
 
 } // namespace firm::hr

@@ -21,6 +21,7 @@ GridColumns departureColumns() {
 
 Formlz::Formlz(Client& hrClient) : HrWindow(hrClient, "Formlz", "离职管理") {
     Textzgid->keyDown.add([this] { lookUpEmployee(); });
+    Textbmname->inColour(red);
     chainByEnter({Textbmname, Text1});
     setContent({
         form({
@@ -39,18 +40,8 @@ Formlz::Formlz(Client& hrClient) : HrWindow(hrClient, "Formlz", "离职管理") 
 }
 
 void Formlz::lookUpEmployee() {
-    lookedUp_ = 0;
-    const std::optional<Row> employee =
-        database.firstRow(Select("tzg").columns({rowId, "zgname", "bmid"}).whereEquals("zgid", Textzgid->text()));
-    if (!employee)
-        return;
-    lookedUp_ = (*employee)[rowId].id();
-    Textzgname->display((*employee)["zgname"]);
-    if ((*employee)["zgname"].isNull())
-        return;
-    displayKnownColumns(*employee, {{Textbmid, "bmid"}});
-    if (const std::optional<QString> department = departments.nameOf(database, Textbmid->text()))
-        Textbmname->setText(*department);
+    lookedUp_ = 0; // also if the lookup fails
+    lookedUp_ = EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).key;
 }
 
 void Formlz::resignEmployee() {

@@ -21,8 +21,7 @@ private:
     qint64 lookedUp_ = 0; // the hidden key of the employee that the last lookup found
     TextBox* Textzgid = textBox("Textzgid")->inColour(red);
     TextBox* Textzgname = textBox("Textzgname")->inColour(red);
-    TextBox* Textbmname = textBox("Textbmname")->inColour(red);
-    TextBox* Textbmid = hiddenBox("Textbmid");
+    CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
     TextBox* Text1 = textBox("Text1");
     TextBox* textdate1 = textBox("textdate1");
     TextBox* Textdate2 = textBox("Textdate2");

@@ -11,7 +11,7 @@ Formjc::Formjc(Client& hrClient)
     chainByEnter({Textsu, Textjcname, Textsdate});
 
     QPushButton* pickCategory =
-        pickButton("Command1", codeList("Dialogjc", untitled, rewardCategories), codeInto({Textjcname}));
+        pickButton("Command1", codeList("Dialogjc", untitled, rewardCategories), codeInto(Textjcname));
     const GridColumns columns{{"zgid", "工号"}, {"zgname", "姓名"},   {"bmid", "部门号"},   {"jobid", "职务号"},
                               {"su", "事由"},   {"jcid", "奖惩编号"}, {"sdate", "生效日期"}};
     setContent({
@@ -28,11 +28,6 @@ Formjc::Formjc(Client& hrClient)
 void Formjc::showEmployee(const Row& employee) {
     EmployeeRecordEditor::showEmployee(employee);
     moveFocusTo(Textsu);
-}
-
-void Formjc::add() {
-    EmployeeRecordEditor::add();
-    moveFocusTo(Textzgid);
 }
 
 void Formjc::find() {

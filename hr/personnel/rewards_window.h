@@ -11,7 +11,6 @@ public:
 
 private:
     void showEmployee(const Row& employee) override;
-    void add() override;
     void refresh() override { rows.requery(); }
     void find() override;
     void next() override { rows.moveNext(); }

@@ -31,6 +31,11 @@ Formxz::Formxz(Client& hrClient)
                  {Textsxdate, "sxdate"},
                  {DC1, "beizu"},
                  {Textxzname, "xzl"}});
+    copiedFields.insert(copiedFields.end(), {{Textstudyname, "studyid"},
+                                             {Textworkdate, "workdate"},
+                                             {Textwritedate, "writedate"},
+                                             {Textjobc, "jobcid"},
+                                             {Textjobj, "jobj"}});
     Textxother->enterPressed.add([this] { addUpPay(); });
     chainByEnter({Text1xzid, Textxben, Textxjob, Textxhouse, Textxmange, Textxfull, Textxother, Textsxdate, DC1,
                   Textxzname});
@@ -42,7 +47,7 @@ Formxz::Formxz(Client& hrClient)
 
 QGroupBox* Formxz::salaryFrame() {
     QPushButton* pickCategory =
-        pickButton("Command5", codeList("Dialogxz", "薪资类别选择", salaryCategories), codeInto({Textxzname}));
+        pickButton("Command5", codeList("Dialogxz", "薪资类别选择", salaryCategories), codeInto(Textxzname));
     std::vector<Cell> employee = employeeLine();
     employee.push_back({"学历", Textstudyname});
     QGroupBox* frame =
@@ -94,16 +99,11 @@ void Formxz::addUpPay() {
 
 void Formxz::showEmployee(const Row& employee) {
     EmployeeRecordEditor::showEmployee(employee);
-    displayKnownColumns(employee, {{Textstudyname, "studyid"},
-                                   {Textworkdate, "workdate"},
-                                   {Textwritedate, "writedate"},
-                                   {Textjobc, "jobcid"},
-                                   {Textjobj, "jobj"}});
     moveFocusTo(Text1xzid);
 }
 
-void Formxz::add() {
-    EmployeeRecordEditor::add();
+void Formxz::prepareEntry() {
+    EmployeeRecordEditor::prepareEntry();
     keptRow = 0; // 取消 returns to the first row
     // These three tend to be the same for a whole round of changes.
     fields.clear({Textxfull, Textsxdate, Textxzname});

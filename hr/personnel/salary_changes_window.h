@@ -19,7 +19,7 @@ private:
     void addUpPay();
 
     void showEmployee(const Row& employee) override;
-    void add() override;
+    void prepareEntry() override;
     void refresh() override;
     void find() override;
     void check() override { requireFilled(Textsxdate); }

@@ -16,6 +16,7 @@ Form7::Form7(Client& payrollClient) : PayrollWindow(payrollClient, "Form7") {
     entry->setContentsMargins(110, 16, 110, 16); // wide enough for the window's long caption
     setContent({entry, row({stretch, Command1, closeButton("Command2", "退出"), stretch})});
     useFixedFrame();
+    openCentredOnScreen();
 }
 
 void Form7::answer() {

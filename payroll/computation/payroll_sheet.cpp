@@ -27,7 +27,7 @@ GridColumns listedColumns() {
 Form2::Form2(Client& payrollClient, const PrintKey& prn, const PrintKey& suprn)
     : PayrollWindow(payrollClient, "Form2"), DataGrid1(grid("DataGrid1", Adodc2, listedColumns())) {
     auto* toolbar = new PayrollListToolbar({
-        {Key::add, [this] { Adodc2.save(fields_.read(*Adodc2.columns())); }},
+        {Key::add, [this] { save(); }},
         {Key::del, [this] { remove(); }},
         {Key::ser, [this] { search(); }},
         {Key::al, [this] { listAll(); }},
@@ -112,6 +112,12 @@ void Form2::listPastTheEnd(const Select& rows) {
     Adodc2.open(rows);
     Adodc2.moveLast();
     Adodc2.moveNext();
+}
+
+void Form2::save() {
+    if (!Adodc2.hasRow())
+        throw Refusal(noCurrentRow);
+    Adodc2.save(fields_.read(*Adodc2.columns()));
 }
 
 void Form2::remove() {

@@ -28,6 +28,7 @@ private:
 
     void listAll();
     void listAllFromTheLast();
+    void save();
     void remove();
     void search();
     void runPayrollOfAMonth();

@@ -2,8 +2,6 @@
 
 #include "payroll/frame/employee_lookup.h"
 
-#include <QScopedValueRollback>
-
 namespace firm::payroll {
 
 Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4", "vu5") {
@@ -15,16 +13,11 @@ Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4",
     EmployeeLookup lookup{client.hr, Text10, Label14, emptying(entries.boxesAfter(Label14))};
     lookup.trimsNumber = false;
     Text10->changed.add(lookup);
-    Text10->enterPressed.add(lookup);
+    Text10->enterPressed.add(lookup.reporting());
 
     GridColumns listed = entries.gridColumns();
     listed.pop_back(); // the meals show in their box only
     layOut("应扣款项", listed);
-}
-
-void Form4::display() {
-    if (!keepingTheBoxes_)
-        ListEditor::display();
 }
 
 Record Form4::valuesToAdd() const {
@@ -35,9 +28,7 @@ Record Form4::valuesToAdd() const {
 
 // The list holds the new row alone, and none is current; the boxes stay as typed for the next employee.
 void Form4::afterAdding(const Select& newRow) {
-    const QScopedValueRollback keep(keepingTheBoxes_, true);
-    rows.open(newRow);
-    rows.moveNext();
+    listWithoutCurrentRow(newRow);
     moveFocusTo(Combo1);
 }
 

@@ -10,11 +10,8 @@ public:
     explicit Form4(Client& payrollClient);
 
 private:
-    void display() override;
     Record valuesToAdd() const override;
     void afterAdding(const Select& newRow) override;
-
-    bool keepingTheBoxes_ = false;
 };
 
 } // namespace firm::payroll

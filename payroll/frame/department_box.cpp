@@ -47,7 +47,7 @@ void DepartmentNameBox::display(const Value& unit) {
     setText(departmentItem(named == departments.end() ? Value() : (*named)["bmid"], unit));
 }
 
-QString DepartmentNameBox::content() const {
+QString DepartmentNameBox::content() {
     return text().startsWith(u' ') ? text().mid(1) : trimBlanks(namePart(text()));
 }
 

@@ -32,7 +32,7 @@ public:
     using DepartmentBox::DepartmentBox;
 
     void display(const Value& unit) override;
-    QString content() const override;
+    QString content() override;
 };
 
 } // namespace firm::payroll

@@ -9,19 +9,20 @@ void EmployeeLookup::operator()() const {
     const QString typed = number->text();
     if (typed.size() != numberLength)
         return;
-    // A failure ends here: a row display cut short would leave the boxes with halves of two rows.
-    guarded(number->widget(), [&] {
-        const std::optional<Row> employee =
-            hr.firstRow(Select("tzg").whereEquals("zgid", trimsNumber ? trimBlanks(typed) : typed));
-        if (!employee)
-            return notFound();
-        name->display((*employee)["zgname"]);
-        found(*employee);
-    });
+    const std::optional<Row> employee =
+        hr.firstRow(Select("tzg").whereEquals("zgid", trimsNumber ? trimBlanks(typed) : typed));
+    if (!employee)
+        return notFound();
+    name->display((*employee)["zgname"]);
+    found(*employee);
 }
 
-void EmployeeLookup::reportUnknown(Box* numberBox) {
-    showNotice(numberBox->widget(), "  无此员工编号  ");
+Handler EmployeeLookup::reporting() const {
+    return [lookup = *this] { guarded(lookup.number->widget(), lookup); };
+}
+
+void EmployeeLookup::refuseUnknown() {
+    throw Refusal("  无此员工编号  ");
 }
 
 std::function<void(const Row&)> emptying(std::vector<Box*> boxes) {

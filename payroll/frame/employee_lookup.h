@@ -5,18 +5,21 @@
 
 namespace firm::payroll {
 
-// A handler that shows the name for the number in a box, once that holds exactly four characters.
+// A handler that shows the name for the number in a box, once that holds exactly four characters. By default an
+// unknown number is answered with a Refusal.
 struct EmployeeLookup {
     Database& hr;
     Box* number;
     Box* name;
     std::function<void(const Row& employee)> found = [](const Row&) {};
-    Handler notFound = [box = number] { reportUnknown(box); };
+    Handler notFound = refuseUnknown;
     bool trimsNumber = true;
 
     void operator()() const;
+    // For the Enter key, whose chain goes on whatever the lookup had to say.
+    Handler reporting() const;
 
-    static void reportUnknown(Box* numberBox);
+    static void refuseUnknown();
 };
 
 // For `found`: the amounts on show were somebody else's.

@@ -68,9 +68,27 @@ void EntryForm::chain(const Box* leftOut) const {
 void EntryForm::display(const DataControl& rows) const {
     if (!rows.hasRow())
         return;
+    BoxValues values;
     for (const std::vector<Entry>& line : lines_)
         for (const Entry& entry : line)
-            entry.box->display(entry.show(rows[entry.column]));
+            values.emplace_back(entry.box, entry.show(rows[entry.column]));
+    displayAll(values);
+}
+
+void EntryForm::clear(const Box* kept) {
+    fields_.clear({kept});
+    cleared_ = texts();
+}
+
+Box* EntryForm::boxOf(const QString& column) const {
+    return std::ranges::find(fields_, column, &Field::column)->box;
+}
+
+QStringList EntryForm::texts() const {
+    QStringList shown;
+    for (const Field& field : fields_)
+        shown << field.box->text();
+    return shown;
 }
 
 } // namespace firm::payroll

@@ -43,13 +43,19 @@ public:
 
     // Without a current row the boxes keep what they show.
     void display(const DataControl& rows) const;
-    void clear(const Box* kept = nullptr) const { fields_.clear({kept}); }
+    void clear(const Box* kept = nullptr);
+    // Whether the boxes stand as the last clear left them.
+    bool isAsCleared() const { return cleared_ == texts(); }
+    Box* boxOf(const QString& column) const;
     // Throws a Refusal that names the box concerned.
     Record read(const Columns& columns) const { return fields_.read(columns); }
 
 private:
+    QStringList texts() const;
+
     std::vector<std::vector<Entry>> lines_;
     Fields fields_;
+    QStringList cleared_;
 };
 
 } // namespace firm::payroll

@@ -12,7 +12,7 @@ Form9::Form9(Client& payrollClient) : WageInputWindow(payrollClient, "Form9", "v
                      amount("Text5", "住房", "house"), amount("Text6", "其他", "other")});
     const auto notFound = [this] {
         Label4->setText({});
-        EmployeeLookup::reportUnknown(Text2);
+        EmployeeLookup::refuseUnknown();
     };
     Text2->changed.add(EmployeeLookup{client.hr, Text2, Label4, emptying({basePay.box}), notFound});
     layOut("固定不变的工资", entries.gridColumns());

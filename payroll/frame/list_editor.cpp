@@ -1,12 +1,15 @@
 #include "payroll/frame/list_editor.h"
 
+#include <QScopedValueRollback>
+
 namespace firm::payroll {
 
 ListEditor::ListEditor(QWidget* owner, Database& database, Table edited)
     : table(std::move(edited)), rows(database), owner_(owner), database_(database) {
+    // The row of someone who has left is shown all the same, and whatever made it current goes on.
     rows.moved.add([this] {
-        if (rows.hasRow())
-            display();
+        if (rows.hasRow() && !keepingTheBoxes_)
+            guarded(owner_, [this] { display(); });
     });
 }
 
@@ -18,6 +21,8 @@ PayrollListToolbar::Buttons ListEditor::keys(const PayrollListToolbar::Buttons& 
 }
 
 void ListEditor::add() {
+    if (entries.isAsCleared())
+        throw NoRowToWrite(Refusal("还没有输入资料，没有存入。"));
     const Record record = valuesToAdd();
     Select sameKey(table.name);
     for (const QString& column : table.key)
@@ -48,8 +53,12 @@ void ListEditor::remove() {
 
 void ListEditor::edit() {
     if (!rows.hasRow())
-        return;
-    rows.saveAll({values()}, [this] { saveAlongside(); });
+        throw NoRowToWrite(Refusal(noCurrentRow));
+    const Record record = values();
+    for (const QString& column : identifying)
+        if (Box* box = entries.boxOf(column); box->text().trimmed().isEmpty())
+            throw NoRowToWrite(refusalOf(box, "不能为空，记录没有修改。请先在列表中点选要修改的记录。"));
+    rows.saveAll({record}, [this] { saveAlongside(); });
     afterEditing();
 }
 
@@ -57,8 +66,14 @@ void ListEditor::listAll(const QStringList& order) {
     rows.open(Select(table.name).orderBy(order));
 }
 
-void ListEditor::startNextEntry(Box* first, const Box* kept) {
-    entries.clear(kept);
+void ListEditor::listWithoutCurrentRow(const Select& listed) {
+    const QScopedValueRollback keep(keepingTheBoxes_, true);
+    rows.open(listed);
+    rows.movePastTheEnd();
+}
+
+void ListEditor::startNextEntry(Box* first) {
+    entries.clear();
     rows.moveNext();
     moveFocusTo(first->widget());
 }

@@ -5,6 +5,12 @@
 
 namespace firm::payroll {
 
+// add or ed has no row to write: none is current, or the boxes hold none.
+class NoRowToWrite : public Refusal {
+public:
+    explicit NoRowToWrite(const Refusal& refusal) : Refusal(refusal) {}
+};
+
 // The keys add, del and ed on one table, whose current row a grid and the boxes share. The wage-input windows and
 // the tabs of the settings are list editors; they differ in what they show after a key.
 class ListEditor {
@@ -38,11 +44,14 @@ protected:
     virtual void afterEditing() {}
 
     void listAll(const QStringList& order = {});
+    // The boxes stay as they are.
+    void listWithoutCurrentRow(const Select& listed);
     // What most editors do once the list is read again after an add: empty the boxes, step on, take the focus.
-    void startNextEntry(Box* first, const Box* kept = nullptr);
+    void startNextEntry(Box* first);
     const Columns& columns() const { return database_.columnsOf(table.name); }
 
     Table table;
+    QStringList identifying = table.key; // ed refuses to write a row without these
     DataControl rows;
     EntryForm entries;
 
@@ -51,6 +60,7 @@ private:
 
     QWidget* owner_;
     Database& database_;
+    bool keepingTheBoxes_ = false;
 };
 
 } // namespace firm::payroll

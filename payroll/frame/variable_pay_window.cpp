@@ -9,13 +9,16 @@ namespace firm::payroll {
 Form5::Form5(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form5", "vu6") {
     entries.addLine({amount("Text3", "辅助", "mkr1"), amount("Text4", "绩效", "mkr2"),
                      amount("Text5", "件资", "mkr3"), amount("Text6", "奖励", "mkr4")});
-    Text10->enterPressed.add(EmployeeLookup{client.hr, Text10, Label14, emptying(entries.boxesAfter(Label14))});
+    const EmployeeLookup lookup{client.hr, Text10, Label14, emptying(entries.boxesAfter(Label14))};
+    Text10->enterPressed.add(lookup.reporting());
     layOut("变动工资", entries.gridColumns(), {{Key::cre, [this] { prepareDepartment(); }}});
 }
 
+// The next entry is for the same month, so no row may show its own.
 void Form5::afterAdding(const Select& /*newRow*/) {
-    listAll();
-    startNextEntry(Combo1, MaskEdBox1);
+    listWithoutCurrentRow(Select(table.name));
+    entries.clear(MaskEdBox1);
+    moveFocusTo(Combo1);
 }
 
 void Form5::prepareDepartment() {

@@ -23,8 +23,10 @@ void BankAccountsTab::afterAdding(const Select& /*newRow*/) {
 }
 
 void BankAccountsTab::showDepartmentOf(const Row& employee) {
+    Label33->setText({}); // should the query fail
     const std::optional<Row> department = client.hr.firstRow(Select("tbm").whereEquals("bmid", employee["bmid"]));
-    Label33->display(department ? (*department)["bmname"] : Value());
+    if (department)
+        Label33->display((*department)["bmname"]);
 }
 
 } // namespace firm::payroll

@@ -3,6 +3,8 @@
 #include "payroll/frame/employee_lookup.h"
 #include "platform/text/text.h"
 
+#include <QScopeGuard>
+
 namespace firm::payroll {
 
 ExpatriatesTab::ExpatriatesTab(Client& payrollClient)
@@ -20,8 +22,8 @@ ExpatriatesTab::ExpatriatesTab(Client& payrollClient)
 }
 
 void ExpatriatesTab::display() {
+    const auto named = qScopeGuard([this] { namedNumber_ = number(); }); // also if the lookup fails
     ListEditor::display();
-    namedNumber_ = number();
 }
 
 // The label cannot be typed into, so a name left over from another number could not be put right.

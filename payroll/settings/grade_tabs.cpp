@@ -117,7 +117,7 @@ void AllowanceTab::focusBoxAfterGridClick() {
 
 void AllowanceTab::store() {
     if (!grades_.hasRow())
-        return;
+        throw Refusal(noCurrentRow);
     requireNumbers(entries_.boxes());
     grades_.save(entries_.read(*grades_.columns()));
     entries_.clear();

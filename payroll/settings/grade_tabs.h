@@ -10,6 +10,7 @@ public:
     explicit GradePayTab(Client& payrollClient);
 
     void load() override;
+    void comeOnShow() override { display(); }
 
     // The allowance tabs walk this list too.
     DataControl& grades() { return rows; }
@@ -43,6 +44,7 @@ public:
     AllowanceTab(Client& payrollClient, Place where, DataControl& grades,
                  const std::vector<std::vector<Allowance>>& lines);
 
+    void comeOnShow() override { entries_.display(grades_); }
     void focusBoxAfterGridClick();
 
 private:

@@ -19,7 +19,7 @@ public:
 
     SettingsTab(Client& payrollClient, Place where) : place(std::move(where)), client(payrollClient) {}
 
-    // When the window opens, and each time the clerk turns to this tab.
+    // When the window opens, and each time the clerk turns to this tab or clicks it again.
     virtual void load() {}
     virtual void comeOnShow() {}
 

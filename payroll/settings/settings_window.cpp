@@ -29,6 +29,10 @@ Form3::Form3(Client& payrollClient) : PayrollWindow(payrollClient, "Form3") {
     SSTab1->setCurrentIndex(openingTab);
     connect(SSTab1, &QTabWidget::currentChanged, this,
             [this](int index) { guarded(this, [&] { turnTo(index); }); });
+    connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index == SSTab1->currentIndex())
+            guarded(this, [&] { turnTo(index); });
+    });
     setContent({SSTab1, departmentNavigator()});
     openMaximised();
 }

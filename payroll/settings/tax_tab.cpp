@@ -1,6 +1,9 @@
 #include "payroll/settings/tax_tab.h"
 
 #include "payroll/frame/tax_thresholds.h"
+#include "platform/text/numbers.h"
+
+#include <QScopeGuard>
 
 namespace firm::payroll {
 
@@ -22,23 +25,48 @@ void TaxTab::comeOnShow() {
 }
 
 void TaxTab::choose(StaffClass staffClass) {
+    // Should a query fail, no class is chosen, and nothing of the other one is left to be saved.
+    auto unchoose = qScopeGuard([this] {
+        client.shared.staffClass = StaffClass::NotChosen;
+        clearOptions({Option3, Option4});
+        Text25->setText({});
+    });
+    if (rows.hasRow())
+        entries.clear();
+    rows.close();
     client.shared.staffClass = staffClass;
     table.name = isExpatriate() ? "vutw" : "vucn";
     (isExpatriate() ? Option3 : Option4)->setChecked(true);
-    rows.close(); // should a query fail, the other class's brackets must not stay on show
-    if (const std::optional<Row> thresholds = client.database.firstRow(Select("vu4")))
-        Text25->display(shown::nullAsZero((*thresholds)[thresholdColumn()]));
+    Text25->display(storedThreshold());
     listAll();
+    unchoose.dismiss();
+}
+
+double TaxTab::storedThreshold() const {
+    const TaxThresholds thresholds = loadTaxThresholds(client.database);
+    return isExpatriate() ? thresholds.twse : thresholds.cnse;
 }
 
 void TaxTab::add() {
-    requireClass();
-    ListEditor::add();
+    withThreshold([this] { ListEditor::add(); });
 }
 
 void TaxTab::edit() {
-    requireClass();
-    ListEditor::edit();
+    withThreshold([this] { ListEditor::edit(); });
+}
+
+// A changed threshold is saved even if there is no bracket to go with it.
+void TaxTab::withThreshold(const Handler& key) {
+    if (client.shared.staffClass == StaffClass::NotChosen)
+        throw Refusal("请先选择台籍干部或国内人员。", Option3);
+    try {
+        key();
+    } catch (const NoRowToWrite&) {
+        if (Text25->isEmpty() || leadingNumber(Text25->text()) == storedThreshold())
+            throw;
+        saveAlongside();
+        showNotice(this, "起征额已保存，税率表没有改变。");
+    }
 }
 
 void TaxTab::saveAlongside() {
@@ -50,11 +78,6 @@ void TaxTab::saveAlongside() {
 void TaxTab::afterAdding(const Select& /*newRow*/) {
     listAll();
     startNextEntry(entries.boxes().front());
-}
-
-void TaxTab::requireClass() const {
-    if (client.shared.staffClass == StaffClass::NotChosen)
-        throw Refusal("请先选择台籍干部或国内人员。", Option3);
 }
 
 } // namespace firm::payroll

@@ -21,7 +21,8 @@ private:
     void choose(StaffClass staffClass);
     bool isExpatriate() const { return client.shared.staffClass == StaffClass::Expatriate; }
     QString thresholdColumn() const { return isExpatriate() ? "twse" : "cnse"; }
-    void requireClass() const;
+    double storedThreshold() const;
+    void withThreshold(const Handler& key);
 
     QRadioButton* Option3 = optionButton("Option3", "台籍干部", [this] { choose(StaffClass::Expatriate); });
     QRadioButton* Option4 = optionButton("Option4", "国内人员", [this] { choose(StaffClass::Domestic); });

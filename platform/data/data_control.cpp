@@ -44,14 +44,16 @@ void DataControl::close() {
 }
 
 void DataControl::load(const Select& select, bool lazily) {
-    leaveRow();
+    writePending();
     const Columns& table = database_.columnsOf(select.table());
     std::vector<Column> columns;
     for (const QString& name : table.names())
         columns.push_back(table[name]);
     columns.push_back({rowId, ColumnType::Integer});
 
-    rows_ = fetch(lazily ? select.limit(rowsPerFetch) : select);
+    Rows fetched = fetch(lazily ? select.limit(rowsPerFetch) : select);
+    dropPending();
+    rows_ = std::move(fetched);
     columns_ = std::make_shared<const Columns>(std::move(columns));
     select_ = select;
     lazy_ = lazily;
@@ -93,11 +95,11 @@ void DataControl::moveTo(int row) {
     if (isEmpty())
         return;
     const bool toLastRow = row == count() - 1;
-    if (row != position_)
-        leaveRow();
     // Lazily fetched rows are topped up before the position can reach their end.
     if (row >= count() - 1)
         fetchMore();
+    if (row != position_)
+        leaveRow();
     arriveAt(std::clamp(row, -1, toLastRow ? count() - 1 : count()));
 }
 
@@ -107,11 +109,11 @@ void DataControl::moveToBookmark(Bookmark bookmark) {
 }
 
 void DataControl::listLast(Bookmark bookmark) {
-    leaveRow();
     fetchAll();
     const auto found = std::ranges::find(rows_, bookmark, keyOf);
     if (found == rows_.end())
         return;
+    leaveRow();
     std::rotate(found, found + 1, rows_.end());
     arriveAt(count() - 1);
 }
@@ -134,19 +136,25 @@ void DataControl::stepBack() {
     moveTo(std::max(position_ - 1, 0));
 }
 
+void DataControl::movePastTheEnd() {
+    fetchAll();
+    moveTo(count());
+}
+
 void DataControl::arriveAt(int row) {
     position_ = row;
     changed.raise();
     moved.raise();
 }
 
+void DataControl::writePending() {
+    if (!edits_.empty() && !declined_)
+        save();
+}
+
 void DataControl::leaveRow() {
-    if (!isAdding() && edits_.empty())
-        return;
-    if (declined_ || !save()) {
-        dropPending();
-        changed.raise();
-    }
+    writePending();
+    dropPending();
 }
 
 void DataControl::dropPending() {
@@ -161,10 +169,9 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
-    leaveRow();
     fetchAll();
+    leaveRow();
     positionBeforeAdding_ = position_;
-    declined_ = false;
     rows_.emplace_back(columns_);
     arriveAt(count() - 1);
 }
@@ -204,6 +211,7 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
             saved.push_back(written(saved.empty() ? rows_[size_t(position_)] : Row(columns_), record));
     });
     edits_.clear();
+    declined_ = false;
     rows_[size_t(position_)] = saved.front();
     rows_.insert(rows_.end(), saved.begin() + 1, saved.end());
     if (saved.size() > 1)
@@ -214,19 +222,23 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
 void DataControl::append(const Record& values) {
     if (!select_)
         return;
-    leaveRow();
     fetchAll();
-    rows_.push_back(written(Row(columns_), values));
+    writePending();
+    Row added = written(Row(columns_), values);
+    dropPending();
+    rows_.push_back(std::move(added));
     arriveAt(count() - 1);
 }
 
 void DataControl::adopt(Bookmark bookmark) {
     if (!select_)
         return;
-    leaveRow();
     fetchAll();
+    Rows adopted;
     if (std::ranges::find(rows_, bookmark, keyOf) == rows_.end())
-        std::ranges::move(fetch(Select(select_->table()).whereEquals(rowId, bookmark)), std::back_inserter(rows_));
+        adopted = fetch(Select(select_->table()).whereEquals(rowId, bookmark));
+    leaveRow();
+    std::ranges::move(adopted, std::back_inserter(rows_));
     moveToBookmark(bookmark);
 }
 

@@ -10,7 +10,7 @@ namespace firm {
 //
 // The position may also lie before the first or past the last row. The pending row is the current one, while it
 // is begun or edited but not yet written. Leaving it writes it, unless it is a begun row without a value or its
-// save was declined. A write that fails changes nothing here and nothing in the table.
+// save was declined. A write or a query that fails leaves the current row current.
 class DataControl : public QObject {
 public:
     // A row's hidden key; 0 marks no stored row.
@@ -49,6 +49,7 @@ public:
     void moveNext();    // from the last row: past the end
     void stepForward(); // stops on the last row
     void stepBack();    // stops on the first row
+    void movePastTheEnd();
 
     // Moves a stored row to the end of the list, until the next query, and makes it current.
     void listLast(Bookmark bookmark);
@@ -67,6 +68,8 @@ public:
     void append(const Record& values);
     // Lists a row that was written by other means, whether or not the query would find it, and makes it current.
     void adopt(Bookmark bookmark);
+    // Writes what leaving the row would write.
+    void writePending();
     // The clerk answered No to saving: the change stays on show, but leaving the row drops it.
     void declineSave() { declined_ = true; }
     // Drops the pending edits, and a begun row altogether.
@@ -74,7 +77,8 @@ public:
     // Deletes the current row. The next one becomes current, which may be past the end.
     void remove();
 
-    // The current row was set: by a query, a move, a begun or deleted row, or cancelled edits.
+    // The current row was set, perhaps to the same row: by a query, a move, a begun or deleted row, or cancelled
+    // edits.
     Event moved;
     // Rows or values changed, or the position; comes before `moved`. For views.
     Event changed;
@@ -84,7 +88,7 @@ private:
     Rows fetch(const Select& select) const;
     void fetchAll();
     void arriveAt(int row);
-    void leaveRow();
+    void leaveRow(); // nothing may fail between this and arriveAt
     void dropPending();
     Row written(const Row& stored, const Record& values);
     void update(const Row& stored, const Record& changes);

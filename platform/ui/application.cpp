@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -20,6 +21,36 @@ protected:
     }
 };
 
+// One press does one thing. When a click or a key opens or closes a window, the second half of that double click
+// and the repeats of that key would work whatever comes next.
+class OnePressOneWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            return carriesOn(clicked_, receiver, type == QEvent::MouseButtonDblClick);
+        if (type != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool presses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        return presses && carriesOn(keyed_, receiver, key->isAutoRepeat());
+    }
+
+private:
+    static bool carriesOn(QPointer<QWidget>& begunIn, QObject* receiver, bool repeated) {
+        const auto* widget = qobject_cast<QWidget*>(receiver);
+        if (widget && !repeated)
+            begunIn = widget->window();
+        return widget && begunIn != widget->window();
+    }
+
+    QPointer<QWidget> clicked_;
+    QPointer<QWidget> keyed_;
+};
+
 } // namespace
 
 void prepareApplication(MessageStyle messages) {
@@ -27,6 +58,7 @@ void prepareApplication(MessageStyle messages) {
     QApplication::setStyle("Fusion");
     QApplication::setFont(chineseFont(10));
     QApplication::setWindowIcon(iconOf(Picture::Table));
+    QApplication::instance()->installEventFilter(new OnePressOneWindow(QApplication::instance()));
     auto* translator = new QTranslator(QApplication::instance());
     if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

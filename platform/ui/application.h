@@ -6,7 +6,8 @@
 
 namespace firm {
 
-// Look, font and Chinese standard buttons. Call it once, after the QApplication exists.
+// Look, font, Chinese standard buttons, and the rule that a double click or a held Enter stays in the window where
+// it began. Call it once, after the QApplication exists.
 void prepareApplication(MessageStyle messages);
 
 // 宋体 where it is installed, else WenQuanYi Micro Hei; for windows and printed pages alike.

@@ -7,9 +7,10 @@
 namespace firm {
 namespace {
 
+constexpr int frameRoom = 12;
+
 int widthOfDigits(const QWidget& widget, int digits) {
-    constexpr int frame = 12;
-    return widget.fontMetrics().horizontalAdvance(u'0') * digits + frame;
+    return widget.fontMetrics().horizontalAdvance(u'0') * digits + frameRoom;
 }
 
 } // namespace
@@ -36,6 +37,7 @@ bool Box::handleKey(const QEvent& event) {
         return false;
     const int key = static_cast<const QKeyEvent&>(event).key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    keyMovesOn_ = enter || key == Qt::Key_Tab;
     const QWidget* focused = widget()->window()->focusWidget();
     guarded(widget(), [&] {
         keyDown.raise();
@@ -80,25 +82,36 @@ TextBox* TextBox::stretching() {
 
 void TextBox::write(const QString& text) {
     QLineEdit::setText(text);
-    if (!hasFocus() || !inputMask().isEmpty())
+    // Typing goes on at the end, unless that would scroll the start of the text out of sight.
+    if (!hasFocus() || !inputMask().isEmpty() || fontMetrics().horizontalAdvance(text) + frameRoom > width())
         setCursorPosition(0);
 }
 
 bool TextBox::event(QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QLineEdit::event(event);
-    const int start = selectionStart();
-    const int length = selectionLength();
-    if (handleKey(*event))
-        return true;
-    // A handler that moves the focus drops the selection, which the key was typed to replace.
-    if (length > 0 && !hasSelectedText() && !static_cast<QKeyEvent*>(event)->text().isEmpty())
-        setSelection(start, length);
-    return QLineEdit::event(event);
+    return handleKey(*event) || QLineEdit::event(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        selectForTyping(this);
+}
+
+// A text too long for its box shows its start. Typing that a message interrupts goes on where it was.
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
 }
 
 MonthBox::MonthBox(QWidget* parent, const QString& name) : TextBox(parent, name, 9) {
     setInputMask("0000/00;_");
+}
+
+// Qt would put the cursor behind the mask, where no digit is taken.
+void MonthBox::mousePressEvent(QMouseEvent* event) {
+    TextBox::mousePressEvent(event);
+    setCursorPosition(0);
 }
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, int width) : QComboBox(parent) {
@@ -151,9 +164,25 @@ void chainByEnter(const std::vector<Box*>& boxes) {
         boxes[index - 1]->enterPressed.add([next = boxes[index]] { moveFocusTo(next->widget()); });
 }
 
+void displayAll(const BoxValues& values) {
+    std::exception_ptr firstFailure;
+    for (const auto& [box, value] : values) {
+        try {
+            box->display(value);
+        } catch (const Failure&) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
+}
+
 void clearBoxes(const std::vector<Box*>& boxes) {
+    BoxValues nothing;
     for (Box* box : boxes)
-        box->display({});
+        nothing.emplace_back(box, Value());
+    displayAll(nothing);
 }
 
 } // namespace firm

@@ -20,9 +20,13 @@ public:
     void setText(const QString& text);
     bool isEmpty() const { return text().isEmpty(); }
 
-    // How a stored value is shown, and the text that would be stored. They differ where a name stands for a code.
+    // How a stored value is shown, and the text that would be stored. They differ where a name stands for a code;
+    // a text that stands for nothing is then answered with a Refusal.
     virtual void display(const Value& value) { setText(value.text()); }
-    virtual QString content() const { return text(); }
+    virtual QString content() { return text(); }
+
+    // For a handler of keyDown: whether that key is Enter or Tab.
+    bool keyMovesOn() const { return keyMovesOn_; }
 
     Event changed;      // typed, or written by the program
     Event keyDown;      // any key, before it changes the text
@@ -36,6 +40,7 @@ protected:
 
 private:
     bool writing_ = false;
+    bool keyMovesOn_ = false;
 };
 
 class TextBox : public QLineEdit, public Box {
@@ -57,6 +62,8 @@ public:
 protected:
     void write(const QString& text) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int width_;
@@ -68,6 +75,9 @@ public:
     MonthBox(QWidget* parent, const QString& name);
 
     QString text() const override { return displayText(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A drop-down list whose text may also be typed.
@@ -105,6 +115,11 @@ private:
 
 // Enter in each box moves the focus to the next one.
 void chainByEnter(const std::vector<Box*>& boxes);
+
+// Displays each value in its box, in this order. A lookup that fails is thrown only when every box has its value,
+// so that the boxes never hold halves of two rows.
+using BoxValues = std::vector<std::pair<Box*, Value>>;
+void displayAll(const BoxValues& values);
 
 // Empties the boxes, and the code behind a name.
 void clearBoxes(const std::vector<Box*>& boxes);

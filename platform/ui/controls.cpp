@@ -25,6 +25,20 @@ protected:
     }
 };
 
+// Held by a run's reporter, so a failure of the run destroys it on its way out.
+class EmptiedByFailure {
+public:
+    explicit EmptiedByFailure(QProgressBar* bar) : bar_(bar) {}
+    ~EmptiedByFailure() {
+        if (std::uncaught_exceptions() > 0)
+            bar_->reset();
+    }
+    Q_DISABLE_COPY_MOVE(EmptiedByFailure)
+
+private:
+    QProgressBar* bar_;
+};
+
 } // namespace
 
 void onClick(QAbstractButton* button, Handler handler) {
@@ -69,16 +83,16 @@ ProgressBar::ProgressBar(QWidget* parent, const QString& name) : QProgressBar(pa
 }
 
 Progress ProgressBar::reporter() {
-    return [this](int done, int total) { report(done, total); };
+    return [this, watch = std::make_shared<EmptiedByFailure>(this)](int done, int total) { report(done, total); };
 }
 
 Progress ProgressBar::reporterWith(ProgressBar* steps, int stepsPerItem) {
     report(0, 0);
     steps->report(0, stepsPerItem);
-    return [=, this](int done, int total) {
+    return [stepsPerItem, showSteps = steps->reporter(), showItems = reporter()](int done, int total) {
         if (done == 1)
-            steps->report(stepsPerItem, stepsPerItem);
-        report(done, total);
+            showSteps(stepsPerItem, stepsPerItem);
+        showItems(done, total);
     };
 }
 

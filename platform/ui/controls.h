@@ -28,7 +28,8 @@ class ProgressBar : public QProgressBar {
 public:
     ProgressBar(QWidget* parent, const QString& name);
 
-    // For handing to a run. It repaints the bar about twenty times a second at most, and takes no input.
+    // For handing to a run. It repaints the bar about twenty times a second at most, and takes no input. A
+    // run that fails leaves the bar empty.
     Progress reporter();
     // For a run that does all steps of an item at once: `steps` shows them done as soon as one item is.
     Progress reporterWith(ProgressBar* steps, int stepsPerItem);

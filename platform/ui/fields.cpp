@@ -1,6 +1,5 @@
 #include "platform/ui/fields.h"
 
-#include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -25,10 +24,6 @@ std::optional<Value> ifFilled(const QString& content) {
     return content.isEmpty() ? std::optional<Value>() : asTyped(content);
 }
 
-std::optional<Value> ifDate(const QString& content) {
-    return parseDate(content) ? asTyped(content) : std::optional<Value>();
-}
-
 std::optional<Value> never(const QString& /*content*/) {
     return {};
 }
@@ -42,8 +37,10 @@ void Fields::bind(const std::vector<Field>& fields) {
 void Fields::display(const DataControl& rows) const {
     if (!rows.hasRow())
         return;
+    BoxValues values;
     for (const Field& field : fields_)
-        field.box->display(rows[field.column]);
+        values.emplace_back(field.box, rows[field.column]);
+    displayAll(values);
 }
 
 std::vector<Box*> Fields::boxes() const {

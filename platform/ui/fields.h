@@ -13,7 +13,6 @@ std::optional<Value> asTyped(const QString& content);
 std::optional<Value> trimmed(const QString& content);
 std::optional<Value> asLeadingNumber(const QString& content);
 std::optional<Value> ifFilled(const QString& content);
-std::optional<Value> ifDate(const QString& content);
 std::optional<Value> never(const QString& content);
 } // namespace saved
 
@@ -30,6 +29,8 @@ public:
     void bind(const std::vector<Field>& fields);
 
     std::vector<Box*> boxes() const;
+    std::vector<Field>::const_iterator begin() const { return fields_.begin(); }
+    std::vector<Field>::const_iterator end() const { return fields_.end(); }
 
     // Without a current row the boxes keep what they show.
     void display(const DataControl& rows) const;
@@ -44,5 +45,8 @@ private:
 
 // A Refusal that names the box by its label.
 Refusal refusalOf(Box* box, const QString& reason);
+
+// What every editor says when it is to write into the current row and there is none.
+inline const QString noCurrentRow = "列表中没有选定的记录，输入的内容没有保存。";
 
 } // namespace firm

@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -119,7 +120,8 @@ public:
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (!editable || role != Qt::EditRole || !index.isValid() || !grid_.rows_)
+        // A cell editor that closes because the list changed under it holds the text of a row that is gone.
+        if (!editable || role != Qt::EditRole || !index.isValid() || !grid_.rows_ || grid_.following_)
             return false;
         return value.toString() == data(index, role).toString() || guarded(&grid_, [&] {
                    if (index.row() != grid_.rows_->position())
@@ -172,7 +174,8 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
             closeEditor(editor, QAbstractItemDelegate::NoHint);
         // A begun row is filled from the left.
         showCurrentRow(rows_->isAdding() ? 0 : currentIndex().column());
-        scrollTo(currentIndex());
+        if (!pressing_) // Qt scrolls to a clicked row itself, once the pointer is done with it
+            scrollTo(currentIndex());
     });
     followRows();
 }
@@ -188,6 +191,10 @@ bool Grid::saveRow(const Record& values) {
     bool written = false;
     namingTheCell([&] { written = rows_->save(values); });
     return written;
+}
+
+void Grid::writePending() {
+    namingTheCell([this] { rows_->writePending(); });
 }
 
 void Grid::namingTheCell(const Handler& write) {
@@ -219,10 +226,8 @@ void Grid::followRows() {
 void Grid::showCurrentRow(int column) {
     const QScopedValueRollback guard(following_, true);
     const QModelIndex current = model_->index(rows_->position(), std::max(column, 0));
-    if (current != currentIndex() || !selectionModel()->isSelected(current))
-        setCurrentIndex(current);
-    if (!current.isValid())
-        clearSelection();
+    const auto extent = model_->editable ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows;
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | extent);
 }
 
 // Columns only ever widen, so the list does not jump about and nothing in view is cut short.
@@ -247,10 +252,17 @@ void Grid::fitColumns() {
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (following_ || !rows_ || !current.isValid() || current.row() == rows_->position())
+    if (following_ || !rows_)
         return;
-    if (!guarded(this, [&] { namingTheCell([&] { rows_->moveTo(current.row()); }); }))
-        showCurrentRow(currentIndex().row() == rows_->position() ? currentIndex().column() : previous.column());
+    if (current.isValid() && current.row() != rows_->position())
+        guarded(this, [&] { namingTheCell([&] { rows_->moveTo(current.row()); }); });
+    showCurrentRow(currentIndex().row() == rows_->position() ? currentIndex().column() : previous.column());
+}
+
+// Only showCurrentRow marks anything, so no click or key can part the mark from the current row.
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& /*index*/,
+                                                           const QEvent* /*event*/) const {
+    return QItemSelectionModel::NoUpdate;
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
@@ -263,6 +275,23 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         stepColumn(1);
     else
         QTableView::keyPressEvent(event);
+}
+
+// Qt opens the cell's editor for a committed phrase, but does not hand it the phrase.
+void Grid::inputMethodEvent(QInputMethodEvent* event) {
+    const bool wasEditing = state() == EditingState;
+    QTableView::inputMethodEvent(event);
+    if (QWidget* editor = indexWidget(currentIndex()); editor && !wasEditing)
+        QCoreApplication::sendEvent(editor, event);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    const QScopedValueRollback guard(pressing_, true);
+    const int row = indexAt(event->position().toPoint()).row();
+    const bool onCurrentRow = rows_ && rows_->hasRow() && row == rows_->position();
+    QTableView::mousePressEvent(event);
+    if (onCurrentRow)
+        guarded(this, [&] { rows_->moveTo(row); });
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event) {

@@ -15,7 +15,8 @@ using GridColumns = std::vector<GridColumn>;
 
 GridColumns captionedByName(const QStringList& names);
 
-// Shows the rows of a data control and shares its current row. Read-only unless editing is allowed.
+// Shows the rows of a data control and shares its current row, which is the marked one. A click on that row makes
+// it current once more. Read-only unless editing is allowed.
 class Grid : public QTableView {
 public:
     Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns columns);
@@ -29,14 +30,24 @@ public:
     // caption and gets the focus. False if there was nothing to write into.
     bool saveRow(const Record& values = {});
 
+    // Writes what leaving the row would write, with the same Refusal.
+    void writePending();
+
+    const DataControl* rows() const { return rows_; }
     QSize sizeHint() const override;
+    void keyboardSearch(const QString& /*typed*/) override {}
 
     Event edited;
     Event mouseClicked;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* /*event*/) override {} // a hand that slips in a click chooses no other row
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -56,6 +67,7 @@ private:
     Model* model_;
     bool stepKeys_ = false;
     bool following_ = false;
+    bool pressing_ = false;
 };
 
 } // namespace firm

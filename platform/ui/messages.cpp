@@ -1,7 +1,6 @@
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace firm {
 namespace {
@@ -54,8 +53,16 @@ void moveFocusTo(QWidget* control) {
     // Right after a message the window is not active again yet, and Qt would select nothing.
     const auto* combo = qobject_cast<QComboBox*>(control);
     QLineEdit* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
-    if (box && box->inputMask().isEmpty())
-        box->selectAll();
+    if (box)
+        selectForTyping(box);
+}
+
+void selectForTyping(QLineEdit* box) {
+    const int length = int(box->text().size());
+    if (box->inputMask().isEmpty())
+        box->setSelection(length, -length);
+    else
+        box->setCursorPosition(0);
 }
 
 } // namespace firm

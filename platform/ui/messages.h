@@ -3,6 +3,7 @@
 #include "platform/data/event.h"
 #include "platform/data/failure.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -40,5 +41,7 @@ bool guarded(QWidget* source, const Handler& handler);
 
 // Gives the focus as the Tab key would, so that typing replaces a box's text.
 void moveFocusTo(QWidget* control);
+// Selects the text from its end to its start, which thus stays in sight.
+void selectForTyping(QLineEdit* box);
 
 } // namespace firm

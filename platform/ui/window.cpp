@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QScopedValueRollback>
+#include <QScreen>
 
 namespace firm {
 
@@ -14,6 +15,10 @@ void Window::runModal(QWidget* opener) {
     const QPointer<QWidget> firstFocus = focusWidget();
     setParent(opener, windowFlags());
     setWindowModality(Qt::ApplicationModal);
+    if (centred_) {
+        adjustSize();
+        move(screen()->availableGeometry().center() - rect().center());
+    }
     QEventLoop loop;
     const QScopedValueRollback running(modalLoop_, &loop);
     show();
@@ -54,6 +59,11 @@ void Window::setContent(const std::vector<Item>& items) {
 void Window::useFixedFrame() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::useToolFrame() {
+    useFixedFrame();
+    setWindowFlags(windowFlags() | Qt::Tool);
 }
 
 void Window::openMaximised() {

@@ -39,7 +39,11 @@ protected:
     void setContent(const std::vector<Item>& items);
     // A dialog frame: no resizing, no minimise or maximise button.
     void useFixedFrame();
+    // The same for a modeless helper of another window, which has no place in the task bar.
+    void useToolFrame();
     void openMaximised();
+    // For a modal window, which otherwise opens over its opener.
+    void openCentredOnScreen() { centred_ = true; }
 
     void notify(const QString& text, const QString& title = {}) { showNotice(this, text, title); }
     bool confirm(const QString& text, const QString& title) { return askYesNo(this, text, title); }
@@ -49,6 +53,7 @@ protected:
 private:
     QEventLoop* modalLoop_ = nullptr;
     bool closed_ = false;
+    bool centred_ = false;
 };
 
 } // namespace firm

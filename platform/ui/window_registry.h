@@ -37,10 +37,9 @@ public:
     W* find() const {
         return static_cast<W*>(find(typeid(W).name()));
     }
-
-private:
     Window* find(const QString& kind) const;
 
+private:
     std::multimap<QString, QPointer<Window>> windows_;
 };
 

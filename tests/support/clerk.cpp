@@ -126,6 +126,10 @@ void expectQuestion(const QString& text, const QString& title, QMessageBox::Stan
     });
 }
 
+void expectNoCurrentRow() {
+    expectNotice("列表中没有选定的记录，输入的内容没有保存。");
+}
+
 void expectFailure(const QString& partOfText) {
     expectMessage(partOfText, QMessageBox::Ok, QMessageBox::Ok,
                   [=](const QMessageBox& box) { return box.text().contains(partOfText); });
@@ -334,7 +338,11 @@ QString OpenWindow::captions(const QString& grid) const {
 }
 
 int OpenWindow::currentRow(const QString& grid) const {
-    return control<QTableView>(grid)->currentIndex().row();
+    const auto* view = control<QTableView>(grid);
+    const int row = view->currentIndex().row();
+    if (view->selectionModel()->selectedIndexes().value(0).row() != row)
+        fail(grid + " marks another row than the current one");
+    return row;
 }
 
 } // namespace firm::test

@@ -24,6 +24,8 @@ class OpenWindow;
 // An OK box with exactly this text; without a title, the program's own. It has the program's icon for notices.
 void expectNotice(const QString& text, const QString& title = {});
 void expectQuestion(const QString& text, const QString& title, QMessageBox::StandardButton answer);
+// What an editor says when there is no row to write into.
+void expectNoCurrentRow();
 // An OK box whose text contains this.
 void expectFailure(const QString& partOfText);
 // A modal window. The steps run while it is up; if they leave it open it is closed by its frame.
@@ -73,7 +75,7 @@ public:
     // One text per row, its cells parted by "|".
     QStringList rows(const QString& grid) const;
     QString captions(const QString& grid) const;
-    int currentRow(const QString& grid) const; // -1 for none
+    int currentRow(const QString& grid) const; // -1 for none; fails unless it is the marked one
 
     template <class Control>
     Control* control(const QString& name) const {

@@ -63,8 +63,15 @@ private slots:
                               "0001|张三|01|2003-6-9|18|30|1110|20|0|1200|1.5|A1||1"}));
         QCOMPARE(window.texts("Textzgid Textctime"), "|");
 
-        enterAttendance(window, "0001\n2003-6-7\n2003-6-8\n\n8\n\n17\n\n8");
-        QCOMPARE(window.enabled(buttons), browsing);
+        for (const auto& [lastDay, reason] : {std::pair<QString, QString>{"2003-6-8", "星期六和星期日不能登记"},
+                                              {"2003-6-6", "结束日期早于开始日期"}}) {
+            window.click("Cmdaction0");
+            window.keys("0001\n2003-6-7\n" + lastDay + "\n\n8\n\n17\n\n8");
+            expectSaveQuestion(Yes);
+            expectNotice(reason + "，没有保存任何记录。");
+            window.click("Cmdaction3");
+            QCOMPARE(window.text("Textctime") + window.enabled(buttons), "8" + browsing);
+        }
 
         window.click("Cmdaction0");
         QCOMPARE(window.texts("Textdatee textkqlname Text2 Text4"), "|平时加班|0|0");
@@ -85,9 +92,10 @@ private slots:
         expectNotice("日期输入不对");
         window.click("Command1");
         window.type("Textdate2", "2003-6-30");
-        window.type("Textzgid", "0"); // any key looks up the number on show, and that moves the focus
-        QCOMPARE(window.text("Textzgid") + window.focus(), "0Textdates");
-        window.type("Textzgid", "0002");
+        window.type("Textzgid", "0002"); // over 0001, which the first key looks up
+        QCOMPARE(window.text("Textzgid") + window.focus(), "0002Textzgid");
+        window.keys("\t");
+        QCOMPARE(window.text("Textzgname") + window.focus(), "李四Textdates");
         window.click("Command1");
         QCOMPARE(window.rows("DG1"), QStringList{"0002|李四|02|2003-5-30|8|0|12|0|4|B2||5"});
     }
@@ -105,6 +113,17 @@ private slots:
         window.click("Command2");
         QCOMPARE(tableText(f.hr, "kqwrite", "zgid bmid wdate kqlid ctime"),
                  (QStringList{"0001|01|2003-6-2|B1|2", "0002|02|2003-6-2|C1|8", "0001|01|2003-6-3|B1|2"}));
+    }
+
+    void correctingOneDayTouchesNoOther() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        enterAttendance(window, "0001\n2003-6-2\n2003-6-4\nB1\n8\n\n17\n\n8");
+        window.clickCell("DG1", 1);
+        window.click("Cmdaction5");
+        window.type("Textctime", "4");
+        save(window);
+        QCOMPARE(tableText(f.hr, "kqwrite", "wweek ctime"), (QStringList{"1|8", "2|4", "3|8"}));
     }
 
     void anEntryOutlastsAQueryThatFindsNothing() {

@@ -74,6 +74,7 @@ private slots:
         refuseWrites(f.hr, "kqrecord");
         expectFailure("数据库操作失败");
         reader.click("Command1");
+        QCOMPARE(reader.text("Progress1"), ""); // not 100%
         allowWrites(f.hr, "kqrecord");
         QCOMPARE(f.hr.count(Select("kqrecord")), 0);
         readThrough(reader);

@@ -207,6 +207,9 @@ private slots:
             window.click(button);
             QCOMPARE(window.focus(), "Textmonth");
         }
+        window.keys("13");
+        expectNotice("错误的日期");
+        window.click("Command1");
         window.keys("1");
         window.click("Command2");
         QCOMPARE(window.rows("DG1"), QStringList{"0003||财务部||||6|||||2004-1"});

@@ -61,6 +61,15 @@ private slots:
         expectClosingQuestion(Yes);
         window.click("Command1");
         QCOMPARE(tableText(f.hr, "fttime").first(), "1||11|0|13|30|540");
+
+        // Typing in a box leaves 保存 off, but the grid shows the change, so it is stored.
+        const OpenWindow again = f.open<Formfttime>();
+        again.type("Textset", "早");
+        expectNotice("时限：“早”不是数字");
+        again.click("Command1");
+        again.type("Textset", "500");
+        again.click("Command1");
+        QCOMPARE(tableText(f.hr, "fttime", "settime").first(), "500");
     }
 
     void summaryRowsAreListedAndFound() {
@@ -121,7 +130,7 @@ private slots:
             window.click("修改");
         };
         saveIsRefused("有空值，请检察", "Textzgid");
-        window.type("Textmonth", "x");
+        window.type("Textmonth", "13");
         saveIsRefused("错误的日期", "Textmonth");
         window.keys("5");
         saveIsRefused("中餐扣", "Textzzf");
@@ -141,7 +150,7 @@ private slots:
         QCOMPARE(window.text("Textzgid"), "0002");
 
         window.click("修改");
-        window.type("Textmonth", "5");
+        window.type("Textmonth", "6"); // is for new rows only
         window.type("Textwzf", "6");
         expectClosingQuestion(Yes);
         window.click("退出");

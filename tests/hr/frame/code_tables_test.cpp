@@ -79,6 +79,11 @@ private slots:
         window.clickCell("DataGrid1", 0);
         QCOMPARE(window.rows("DataGrid1").size(), 3);
 
+        window.clickCell("DataGrid1", 1, 1);
+        window.keys("错的");
+        window.click("Cmdaction2");
+        QCOMPARE(window.rows("DataGrid1")[1], "j2|组长");
+
         window.click("Cmdaction0");
         expectClosingQuestion(Yes);
         window.click("Command1");

@@ -69,8 +69,7 @@ private slots:
         QCOMPARE(window.texts("txtbmname txtmarry txtstudyname"), "财务部|已婚|大专");
         expectEmployeeSave(No);
         window.keys("\n");
-        QCOMPARE(window.texts("txtzgid txtjaddress"), "0009|东街");
-        window.click("修改");
+        QCOMPARE(window.texts("txtzgid txtjaddress") + window.enabled(buttons), "0009|东街" + browsing);
         expectEmployeeSave(Yes);
         window.keys("\n");
         QCOMPARE(f.stored("0009"),
@@ -98,6 +97,13 @@ private slots:
 
         window.click("修改");
         window.type("txtborth", "1970-1-1");
+        expectEmployeeSave(Yes);
+        expectNotice("入厂日期：“昨天”不是日期");
+        window.click("保存");
+        QCOMPARE(window.focus(), "txtworkdate");
+
+        window.click("修改");
+        window.type("txtworkdate", "");
         window.type("txtjobcid", "高");
         window.type("txtsfid", "1");
         expectClosingQuestion(Yes);
@@ -112,11 +118,18 @@ private slots:
         window.click("保存");
         QCOMPARE(f.stored("0001", "zgname jobcid"), "别人改的|∅");
 
-        // An emptied box and an unreadable date leave their columns alone.
+        // An emptied box leaves its column alone and shows it again; if that was all, the clerk is told.
         window.type("txtzgname", "");
         expectEmployeeSave(Yes);
         window.click("保存");
         QCOMPARE(f.stored("0001", "zgname jobcid workdate borth"), "别人改的|5|2001-1-15|1970-1-1");
+        QCOMPARE(window.text("txtworkdate"), "2001-1-15");
+        window.click("修改");
+        window.type("txtbmname", "");
+        expectEmployeeSave(Yes);
+        expectNotice("部门：这一栏不能清空，记录没有改变");
+        window.click("保存");
+        QCOMPARE(window.text("txtbmname"), "生产部");
     }
 
     void cancelAndDelete() {
@@ -135,12 +148,14 @@ private slots:
         for (const char* button : {"first", "previous", "next", "last", "修改"})
             window.click(button);
         expectEmployeeSave(Yes);
+        expectNoCurrentRow();
         window.click("保存");
         QCOMPARE(tableText(f.hr, "tzg", "zgname"), QStringList{"无号"});
 
         // Without a row nothing is written, so Enter must not empty the boxes for the next employee.
         window.click("修改");
         expectEmployeeSave(Yes);
+        expectNoCurrentRow();
         window.type("txtjaddress", "东街\n");
         QCOMPARE(window.texts("txtzgid txtjaddress"), "0001|东街");
     }
@@ -165,6 +180,7 @@ private slots:
             QCOMPARE(list.title() + u'/' + list.captions(pick.grid) + u'/' +
                          QString::number(list.rows(pick.grid).size()),
                      pick.looks);
+            QCOMPARE(list.widget()->windowType(), Qt::Tool);
             list.press(Qt::Key_Down);
             list.click("OKButton");
             QCOMPARE(window.texts(pick.boxes), pick.picked);
@@ -215,6 +231,9 @@ private slots:
         QCOMPARE(found(), "2|0002");
         window.click("退出");
         dialog.click("OKButton");
+        const OpenWindow again = f.open<fmzg>();
+        dialog.click("OKButton");
+        QCOMPARE(again.text("Textcount"), "2");
     }
 };
 

@@ -29,9 +29,13 @@ private slots:
         QCOMPARE(tableText(f.hr, "banstype"),
                  QStringList({"A01|白班|8|30|510|17|30|1050|02", "B02||22|0|1320|6|0|360|02"}));
 
-        // Even No returns to the row that 新建 remembered, and then 保存 stays on.
+        // Yes returns to the row that 新建 remembered, and then 保存 stays on.
         window.click("修改");
+        window.type("Text6", "夜班");
         expectCancelQuestion(No);
+        window.click("取消");
+        QCOMPARE(window.texts("Text5 Text6"), "B02|夜班");
+        expectCancelQuestion(Yes);
         window.click("取消");
         QCOMPARE(window.text("Text5"), "A01");
         window.click("Command1");
@@ -41,9 +45,21 @@ private slots:
         QCOMPARE(tableText(f.hr, "banstype", "bid banlid"), QStringList({"A01|01", "B02|02"}));
     }
 
+    void aShiftWithoutAClassTakesNoneFromTheRowBefore() {
+        HrFixture f;
+        insertRows(f.hr, "banstype", "bid banlid", {{"A01", "01"}, {"X", {}}});
+        const OpenWindow window = f.open<Formbanset>();
+        window.clickCell("DG1", 1);
+        QCOMPARE(window.texts("Txtbanlname Textbanlid"), "|");
+    }
+
     void aRowWithNothingTypedIsNeverWritten() {
         HrFixture f;
         const OpenWindow window = f.open<Formbanset>();
+        window.click("新建");
+        expectSaveQuestion(Yes);
+        expectNotice("没有输入任何内容，这条记录没有保存。");
+        window.click("保存");
         window.click("新建");
         expectClosingQuestion(Yes);
         window.click("退出");

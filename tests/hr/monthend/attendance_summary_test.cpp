@@ -98,6 +98,21 @@ private slots:
         QCOMPARE(window.rows("DG1").size(), 3);
     }
 
+    void theLastCorrectionIsNotLost() {
+        AttendanceFixture f;
+        summariseMonth(f.hr, {2003, 6}, 21);
+        const OpenWindow window = f.open<Fmkqcount>();
+        window.clickCell("DG1", 2, 4);
+        window.keys("3");
+        window.click("查询"); // the list shrinks to that employee, under the open cell
+        QCOMPARE(window.currentRow("DG1"), 0);
+        window.clickCell("DG1", 0, 5);
+        window.keys("4");
+        expectClosingQuestion(Yes);
+        window.click("退出");
+        QCOMPARE(tableText(f.hr, "kqcount", "pjb xjb"), (QStringList{"0|0", "0|0", "3|4"}));
+    }
+
     void rowsAreCorrectedInTheirCells() {
         AttendanceFixture f;
         summariseMonth(f.hr, {2003, 6}, 21);

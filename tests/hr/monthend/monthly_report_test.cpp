@@ -87,7 +87,10 @@ private slots:
         refused("Command1", "没有输入月份", "Textmonth");
         refused("Command2", "没有输入部门", "Textbmname");
         window.type("Textbmname", "生产部");
+        refused("Command6", "部门名称：“生产部”不是编号，请输入编号或从列表中选择", "Textbmname");
+        window.keys("01");
         refused("Command2", "没有输入月份", "Textmonth");
+        window.type("Textbmname", "");
         refused("Command6", "没有输入部门", "Textbmname");
         window.type("Textmonth", "五");
         refused("Command1", "错误的日期", "Textmonth");

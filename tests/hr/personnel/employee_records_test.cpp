@@ -77,6 +77,19 @@ private slots:
         QCOMPARE(listedNumbers(window), "0001 0002 0002 0003");
     }
 
+    void aNewAssessmentStaysNewThroughAFindAndALookup() {
+        Records f;
+        const OpenWindow window = f.open<Formkh>();
+        window.click("新建");
+        window.click("查询");
+        OpenWindow("Dialogkhfind").click("OKButton");
+        // He has an older assessment, and neither department nor position.
+        window.type("Textzgid", "0003\n85\n\n");
+        save(window);
+        QCOMPARE(tableText(f.hr, "khrecord", "zgid bmid jobid maker").mid(2),
+                 (QStringList{"0003|||60", "0003|||85"}));
+    }
+
     void gradesTheRoundedTotal() {
         Records f;
         const OpenWindow window = f.open<Formkh>();
@@ -165,6 +178,9 @@ private slots:
         save(window);
         window.click("新建");
         window.keys("0003\n2003-6-1\t未定");
+        save(window, "结束日期：“未定”不是日期");
+        window.type("Textedate", "");
+        window.click("修改");
         save(window);
         QCOMPARE(f.stored("zsred"),
                  "0002|李四|02|j2|2003-1-1|∅ 0001|张三|01|j1|2002-2-2|2002-12-31 0003|王五|||2003-6-1|∅");
@@ -212,7 +228,7 @@ private slots:
         const OpenWindow window = f.open<Formxz>();
         window.click("last");
         window.click("新建");
-        QCOMPARE(window.enabled(editButtons), "保存");
+        QCOMPARE(window.enabled(editButtons) + window.focus(), "保存Textzgid");
         QCOMPARE(window.texts(employeeBoxes + " Textstudyid Textxben DC1 Textxfull Textsxdate Textxzname"),
                  "|||||||50|2003-4-1|日薪");
         window.type("Textzgid", "0001\nB7\n1 500\n0.1\n0.2\n\n\n\n\n调职\n");

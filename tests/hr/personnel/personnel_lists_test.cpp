@@ -19,6 +19,9 @@ private slots:
         pick(window, "Command2", "Dialogjob5", 0);
         window.click("OKButton");
         QCOMPARE(window.text("Textjobname") + u'/' + listedNumbers(window), "普工/0001");
+        window.type("Textbmname", "财务部");
+        expectNotice("部门：“财务部”不是编号，请输入编号或从列表中选择");
+        window.click("OKButton");
     }
 
     void theEmployeeListGathersPrintsAndEmpties() {

@@ -167,7 +167,10 @@ private slots:
         PayMonth f;
         insertRows(f.payroll, "vupayroll", "num total", {{"old", 1}});
         const OpenWindow sheet = f.openSheet();
+        sheet.widget()->move(0, 0);
         expectModal("Form7", [](const OpenWindow& dialog) {
+            const QPoint middle = dialog.widget()->screen()->availableGeometry().center();
+            QVERIFY((dialog.widget()->frameGeometry().center() - middle).manhattanLength() < 10);
             for (const char* digits : {"", "20021", "200213", "200200"}) {
                 dialog.type("MaskEdBox1", digits);
                 expectNotice(" 日期尚未输入 , 请重新确定...  ");
@@ -200,6 +203,7 @@ private slots:
     void theSheetCorrectsARow() {
         PayMonth f;
         const OpenWindow sheet = f.openSheet();
+        expectNoCurrentRow();
         sheet.click("add");
         expectMonth("200201");
         sheet.click("loa");

@@ -65,9 +65,13 @@ private slots:
         window.click("add");
         QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/07|01|0001|张三|1000|1|12.5|0");
         QCOMPARE(numbersIn(window), "0001 0003 0002 0001");
-        QCOMPARE(window.texts(variablePayBoxes), "2003/05|02|0003|王五|12.5|||");
+        QCOMPARE(window.texts(variablePayBoxes), "2003/07|||||||");
+        QCOMPARE(window.currentRow("DataGrid1"), -1);
         QCOMPARE(window.focus(), "Combo1");
+        expectNotice("还没有输入资料，没有存入。"); // the second half of a double click
+        window.click("add");
 
+        window.keys("01\n0001\n");
         expectNotice(duplicate);
         window.click("add");
         QCOMPARE(f.payroll.count(Select("vu6")), 4);
@@ -82,6 +86,7 @@ private slots:
     void theOnlyRowLeavesItsMonthOnShow() {
         SmallFirm f;
         const OpenWindow window = f.open<Form5>();
+        expectNoCurrentRow();
         window.click("ed");
         expectDeletionQuestion(Yes);
         window.click("del");
@@ -203,6 +208,7 @@ private slots:
         QCOMPARE(window.currentRow("DataGrid1"), -1);
 
         window.type("Text3", "99");
+        expectNoCurrentRow();
         window.click("ed");
         expectNotice(duplicate);
         window.click("add");

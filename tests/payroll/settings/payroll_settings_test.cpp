@@ -8,6 +8,7 @@ using namespace firm::test;
 namespace {
 
 const QString duplicate = "己有相同员工编号,清重新确定....   ";
+const QString emptyKey = "：不能为空，记录没有修改。请先在列表中点选要修改的记录。";
 
 struct Grades : SmallFirm {
     Grades() {
@@ -51,9 +52,11 @@ private slots:
         QCOMPARE(window.focus(), "Text19");
         window.clickTab("SSTab1", 1);
         QCOMPARE(window.currentRow("DataGrid1"), 2);
-        QCOMPARE(window.texts("Text20 Text18"), "5|");
+        QCOMPARE(window.texts("Text20 Text18"), "5|90");
         window.clickCell("DataGrid1", 0);
         QCOMPARE(window.texts("Text20 Text18"), "5|30");
+        window.clickTab("SSTab1", 0);
+        QCOMPARE(window.texts("Text1 Text2"), "3|20");
         window.click("exi");
         QVERIFY(!isOpen("Form3"));
     }
@@ -97,6 +100,7 @@ private slots:
         QCOMPARE(window.text("Text1"), "");
 
         deleteRow(window, "DataGrid2", 2);
+        expectNoCurrentRow();
         window.click("ed");
         QCOMPARE(window.text("Text1"), "6");
         QCOMPARE(tableText(f.payroll, "vu2", "na1").join(u' '), "3 1");
@@ -116,6 +120,7 @@ private slots:
         window.click("add");
         QCOMPARE(window.text("Text20"), "");
         window.keys("1");
+        expectNoCurrentRow();
         window.click("add");
         QCOMPARE(window.rows("DataGrid4").join(u' '), "3|7 1|3 6|250");
 
@@ -148,6 +153,10 @@ private slots:
         window.type("Text38", "3");
         window.click("ed");
         QCOMPARE(window.texts(boxes), "|||||");
+        expectNotice("员工编号" + emptyKey);
+        window.click("ed");
+        window.clickCell("DataGrid6", 0);
+        QCOMPARE(window.texts(boxes), "0001|张三|5|3|是|30");
         deleteRow(window, "DataGrid6", 1);
         QCOMPARE(window.text("Text41"), "0003");
         QCOMPARE(tableText(f.payroll, "vu3"), {"0001|张三|5|3|是|30"});
@@ -191,12 +200,29 @@ private slots:
                  QStringList({"0|500|6|0", "4000|1600"}));
         QCOMPARE(window.texts(boxes), "1600||||");
 
+        expectNotice("薪资所得额起" + emptyKey);
+        window.click("ed");
+        window.type("Text25", "1650");
+        expectNotice("起征额已保存，税率表没有改变。");
+        window.click("ed");
+        QCOMPARE(tableText(f.payroll, "vucn") + tableText(f.payroll, "vu4"),
+                 QStringList({"0|500|6|0", "4000|1650"}));
+
         // Threshold and bracket are stored together or not at all.
+        window.clickCell("DataGrid7", 0);
         f.payroll.remove(Select("vucn"));
         window.type("Text25", "1700");
         expectFailure("其他工作站");
         window.click("ed");
-        QCOMPARE(tableText(f.payroll, "vu4"), {"4000|1600"});
+        QCOMPARE(tableText(f.payroll, "vu4"), {"4000|1650"});
+
+        // A switch that fails leaves nothing of the other class to be saved.
+        f.payroll.execute("alter table vu4 rename to gone");
+        expectFailure("vu4");
+        window.click("Option3");
+        QCOMPARE(selected(window, {"Option3", "Option4"}) + window.texts(boxes), "||||");
+        expectNotice("请先选择台籍干部或国内人员。");
+        window.click("add");
     }
 
     void departmentsSplitIntoCodeAndName() {
@@ -207,6 +233,8 @@ private slots:
         QCOMPARE(window.text("Text41"), "0001");
         window.click("ed");
         QCOMPARE(window.text("Combo2"), "");
+        expectNotice("部门代号" + emptyKey);
+        window.click("ed");
         window.type("Combo2", "");
         window.press(Qt::Key_Down);
         window.click("add");
@@ -216,6 +244,9 @@ private slots:
         window.click("add");
         deleteRow(window, "DataGrid8", 1);
         QCOMPARE(window.text("Combo2"), "");
+        insertRows(f.payroll, "vu7", "num name", {{"09", "别人加的"}});
+        window.clickTab("SSTab1", 8);
+        QCOMPARE(window.rows("DataGrid8").size(), 2);
     }
 
     void bankAccountsStayText() {

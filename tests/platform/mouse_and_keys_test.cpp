@@ -1,0 +1,118 @@
+// What the grid, the boxes and the windows make of an unsteady hand.
+
+#include "platform/ui/window.h"
+#include "tests/support/clerk.h"
+#include "tests/support/installation.h"
+#include "tests/support/test_main.h"
+
+#include <QApplication>
+
+using namespace firm;
+using namespace firm::test;
+
+namespace {
+
+struct Desk : Installation, Window {
+    Desk() : Window("Desk", "Desk") {
+        for (int number = 0; number < 40; ++number)
+            hr.insert("tjob", {{"jobid", number}});
+        rows.open(Select("tjob"));
+        chainByEnter({amount, month});
+        setContent({amount, month, button("press", "按", [this] { ++presses; }), list});
+        show();
+    }
+
+    DataControl rows{hr};
+    TextBox* amount = numberBox("amount", 6);
+    MonthBox* month = new MonthBox(this, "month");
+    Grid* list = grid("list", rows, captionedByName({"jobid", "jobname"}));
+    int presses = 0;
+};
+
+void send(QWidget* target, QEvent&& event) {
+    QApplication::sendEvent(target, &event);
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    send(target, QMouseEvent(type, at, target->mapToGlobal(at), changed, held, {}));
+}
+
+} // namespace
+
+class MouseAndKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theClickedRowIsMarkedAndCurrent() {
+        Desk desk;
+        const OpenWindow window(&desk);
+        QWidget* cells = desk.list->viewport();
+        const int rowHeight = desk.list->rowHeight(0);
+        desk.list->setFixedHeight(desk.list->height() - cells->height() + 5 * rowHeight + rowHeight / 2);
+        const QPoint onTheHalfRow(5, 5 * rowHeight + 2);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease})
+            sendMouse(cells, type, onTheHalfRow);
+        QCOMPARE(std::pair(window.currentRow("list"), desk.rows.position()), std::pair(5, 5));
+
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, onTheHalfRow);
+        QCOMPARE(window.currentRow("list"), 5);
+    }
+
+    void aPhraseFromAnInputMethodOpensTheCellAndStaysInIt() {
+        Desk desk;
+        desk.list->allowEditing();
+        OpenWindow(&desk).clickCell("list", 1, 1);
+        QInputMethodEvent phrase;
+        phrase.setCommitString("组长");
+        QApplication::sendEvent(desk.list, &phrase);
+        QCOMPARE(desk.rows["jobname"].text(), "组长");
+    }
+
+    void aBoxShowsAndTakesTheLeadingDigits() {
+        Desk desk;
+        const OpenWindow window(&desk);
+        const auto showsItsStart = [&] {
+            desk.amount->grab(); // a line edit scrolls when it is painted
+            return desk.amount->cursorPositionAt({3, 5}) == 0;
+        };
+        window.type("amount", "14.7619047619048\n");
+        QVERIFY(showsItsStart());
+        window.press(Qt::Key_Backtab);
+        QVERIFY(window.focus() == "amount" && showsItsStart());
+
+        QTest::mouseClick(desk.month, Qt::LeftButton, {}, {desk.month->width() - 4, 5});
+        window.keys("200305");
+        QCOMPARE(window.text("month"), "2003/05");
+    }
+
+    void onePressStaysInItsWindow() {
+        Desk desk;
+        const OpenWindow window(&desk);
+        auto* button = window.control<QPushButton>("press");
+        const auto secondHalfOfADoubleClick = [&] {
+            sendMouse(button, QEvent::MouseButtonDblClick, {5, 5});
+            sendMouse(button, QEvent::MouseButtonRelease, {5, 5});
+        };
+        expectNotice("完");
+        act([&] { showNotice(&desk, "完"); });
+        secondHalfOfADoubleClick();
+        QCOMPARE(desk.presses, 0);
+        window.click("press");
+        secondHalfOfADoubleClick();
+        QCOMPARE(desk.presses, 2);
+
+        const Improviser holdingEnter([](QWidget& question) {
+            send(static_cast<QMessageBox&>(question).defaultButton(),
+                 QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true));
+        });
+        bool confirmed = false;
+        desk.amount->enterPressed.add([&] { confirmed = askYesNo(&desk, "确定？", "问"); });
+        window.type("amount", "\n");
+        QVERIFY(!confirmed);
+    }
+};
+
+PELNOR_TEST_MAIN(MouseAndKeysTest)
+#include "mouse_and_keys_test.moc"
