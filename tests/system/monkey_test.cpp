@@ -1,15 +1,15 @@
-// A clerk gone wild: buttons in any order, hostile text in any box, windows closed under their dialogs.
+// A clerk gone wild: buttons in any order, hostile text in any box, clicks anywhere in a grid, windows closed
+// under their dialogs, and a database that fails now and then. A judge watches every move.
 // PELNOR_TEST_SEED picks another sequence.
 
+#include "tests/system/judge.h"
 #include "tests/system/whole_firm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QRandomGenerator>
 #include <QTabBar>
-#include <QToolButton>
 
 using namespace firm;
 using namespace firm::test;
@@ -57,7 +57,15 @@ const QStringList hostileTexts{
 
 class Monkey {
 public:
-    Monkey() : random_(quint32(qEnvironmentVariableIntValue("PELNOR_TEST_SEED")) + 1) {}
+    // The judge reads the first database; the others are the client's, and fail.
+    Monkey(Database& judged, const std::vector<Database*>& unreliable)
+        : judge(judged), random_(quint32(qEnvironmentVariableIntValue("PELNOR_TEST_SEED")) + 1) {
+        for (Database* database : unreliable)
+            database->beforeStatement.add([this] {
+                if (outage_ && oneIn(2))
+                    throw Failure("断线");
+            });
+    }
 
     // Works whatever windows are open besides the menu, for as long as there are any.
     void play(const std::function<QWidgetList()>& windows, int moves) {
@@ -65,11 +73,15 @@ public:
             const QWidgetList open = windows();
             if (open.isEmpty())
                 return;
-            act([&] { touch(*pick(open)); });
+            QWidget& window = *pick(open);
+            if (const KnownEditor* editor = Judge::editorOf(window); editor && oneIn(8))
+                changeAndSave(window, *editor);
+            else
+                touch(window);
         }
     }
 
-    QStringList internalErrors;
+    Judge judge;
     int controlsTouched = 0;
 
 private:
@@ -78,11 +90,22 @@ private:
         return choices[random_.bounded(int(choices.size()))];
     }
 
+    bool oneIn(int times) { return random_.bounded(times) == 0; }
+
+    void step(const QWidget& window, const Handler& action) {
+        judge.watch(window.objectName(), [&] {
+            const QScopedValueRollback outage(outage_, oneIn(12));
+            act(action);
+        });
+    }
+
     void answer(QWidget& modal) {
         if (const auto* box = qobject_cast<QMessageBox*>(&modal)) {
             if (box->text().contains("程序内部错误") || box->text().contains("数据库操作失败"))
-                internalErrors << box->parentWidget()->objectName() + ": " + box->text();
-            pick(box->buttons())->click();
+                judge.findings << box->parentWidget()->objectName() + ": " + box->text();
+            QAbstractButton* yes = box->button(Yes);
+            told_ = told_ || !yes;
+            (yes && confirming_ ? yes : pick(box->buttons()))->click();
         } else if (dynamic_cast<Window*>(&modal)) {
             const QPointer<QWidget> window(&modal);
             play([&] { return window && window->isVisible() ? QWidgetList{window} : QWidgetList(); },
@@ -90,7 +113,7 @@ private:
         }
     }
 
-    void touch(QWidget& window) {
+    static QWidgetList controlsOf(const QWidget& window) {
         QWidgetList controls = window.findChildren<QWidget*>();
         controls.removeIf([&](const QWidget* control) {
             const bool usable = control->inherits("QAbstractButton") || control->inherits("QLineEdit") ||
@@ -98,40 +121,104 @@ private:
             return !usable || !control->isVisible() || !control->isEnabled() ||
                    control->window() != window.window();
         });
-        if (controls.isEmpty() || random_.bounded(60) == 0) {
-            window.close();
-            return;
-        }
+        return controls;
+    }
+
+    static QAbstractButton* buttonOf(const QWidget& window, const QStringList& captions) {
+        for (QWidget* control : controlsOf(window))
+            if (auto* button = qobject_cast<QAbstractButton*>(control);
+                button && captions.contains(button->text()))
+                return button;
+        return nullptr;
+    }
+
+    void touch(QWidget& window) {
+        QWidgetList controls = controlsOf(window);
+        if (controls.isEmpty() || oneIn(60))
+            return step(window, [&] { window.close(); });
         ++controlsTouched;
-        const QPointer<QWidget> control = pick(controls);
+        // The grid and 新建 are where a slip costs most, and would be lost among the many boxes.
+        if (const KnownEditor* editor = Judge::editorOf(window); editor && oneIn(4)) {
+            controls = {Judge::gridOf(window, *editor)};
+            if (QAbstractButton* add = buttonOf(window, {"新建", "增加"}))
+                controls << add;
+        }
+        QWidget* control = pick(controls);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             // Leaving is rare, or no window would be worked for long.
-            if (!QStringList{"返回", "退出", "回上一页"}.contains(button->text()) || random_.bounded(8) == 0)
-                button->click();
+            if (!QStringList{"返回", "退出", "回上一页"}.contains(button->text()) || oneIn(8))
+                step(window, [&] { button->click(); });
         } else if (auto* tabs = qobject_cast<QTabBar*>(control)) {
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(random_.bounded(tabs->count())).center());
+            const QPoint tab = tabs->tabRect(random_.bounded(tabs->count())).center();
+            step(window, [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tab); });
         } else {
-            typeInto(control);
+            if (auto* grid = qobject_cast<QTableView*>(control))
+                clickInto(window, *grid);
+            typeInto(window, control, pick(hostileTexts));
+            const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab,
+                                      Qt::Key_Down,   Qt::Key_Up,     Qt::Key_Escape};
+            if (QWidget* focused = window.focusWidget())
+                step(window, [&] { QTest::keyClick(focused, pick(keys)); });
         }
     }
 
-    void typeInto(const QPointer<QWidget>& control) {
-        const QPointer<QWidget> window = control->window();
-        control->setFocus();
-        if (auto* box = qobject_cast<QLineEdit*>(control))
-            box->selectAll();
+    void clickInto(const QWidget& window, QTableView& grid) {
+        QWidget* cells = grid.viewport();
+        const int nearTheEdge = cells->height() - 1 - random_.bounded(8);
+        const int anywhere = random_.bounded(oneIn(2) ? cells->height() : 60);
+        const QPoint at(random_.bounded(cells->width()), oneIn(4) ? nearTheEdge : anywhere);
+        const bool onARow = grid.indexAt(at).isValid();
+        const Qt::KeyboardModifier held =
+            oneIn(6) ? pick<Qt::KeyboardModifier>({Qt::ControlModifier, Qt::ShiftModifier}) : Qt::NoModifier;
+        step(window, [&] {
+            QTest::mouseClick(cells, oneIn(8) ? Qt::RightButton : Qt::LeftButton, held, at);
+            if (oneIn(6))
+                QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+        });
+        if (onARow)
+            judge.afterClickOnARow(window);
+    }
+
+    void typeInto(const QWidget& window, const QPointer<QWidget>& control, const QString& text) {
+        step(window, [&] {
+            control->setFocus();
+            if (auto* box = qobject_cast<QLineEdit*>(control))
+                box->selectAll();
+            if (control)
+                QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, text, Qt::NoModifier);
+        });
+    }
+
+    void changeAndSave(QWidget& window, const KnownEditor& editor) {
+        const QString text = QString::number(++freshNumber_);
+        Grid* grid = Judge::gridOf(window, editor);
+        if (editor.box.isEmpty())
+            step(window, [&] { grid->model()->setData(grid->currentIndex().siblingAtColumn(1), text); });
         else
-            QTest::mouseClick(static_cast<QTableView*>(control.data())->viewport(), Qt::LeftButton, {},
-                              {random_.bounded(300), random_.bounded(100)});
-        if (control)
-            QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, pick(hostileTexts), Qt::NoModifier);
-        const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab,
-                                  Qt::Key_Down,   Qt::Key_Up,     Qt::Key_Escape};
-        if (window && window->isVisible() && window->focusWidget())
-            QTest::keyClick(window->focusWidget(), pick(keys));
+            typeInto(window, window.findChild<QWidget*>(editor.box), text);
+
+        const bool payroll = buttonOf(window, {"存入"});
+        if (QAbstractButton* modify = buttonOf(window, {"修改"}); modify && !payroll)
+            step(window, [&] { modify->click(); });
+        QAbstractButton* save = buttonOf(window, {"保存", "更新", "存入"});
+        if (QAbstractButton* other = buttonOf(window, payroll ? QStringList{"修改"} : QStringList{"返回", "退出"});
+            save && other && oneIn(payroll ? 2 : 10))
+            save = other;
+        if (!save)
+            return;
+        judge.watchSave(editor, text, [&] {
+            const QScopedValueRollback confirming(confirming_, true);
+            told_ = false;
+            step(window, [&] { save->click(); });
+            return told_;
+        });
     }
 
     QRandomGenerator random_;
+    int freshNumber_ = 7654000;
+    bool outage_ = false;
+    bool confirming_ = false;
+    bool told_ = false;
     Improviser improviser_{[this](QWidget& modal) { answer(modal); }};
 };
 
@@ -160,7 +247,7 @@ private slots:
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
         const HrDesk desk(f);
-        Monkey monkey;
+        Monkey monkey(f.hr, {&f.client.database});
         for (const QAction* item : desk.menu.widget()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
             if (item->objectName() == "exit")
                 continue;
@@ -170,20 +257,20 @@ private slots:
             }
             act([] { std::ranges::for_each(windowsBesides("MDIFm"), &QWidget::close); });
         }
-        QCOMPARE(monkey.internalErrors, QStringList());
-        QVERIFY(monkey.controlsTouched > 1000);
+        QCOMPARE(monkey.judge.findings.join(u'\n'), "");
+        QVERIFY(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5);
     }
 
     void payrollClientSurvives() {
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
-        const PayrollDesk desk(f);
-        Monkey monkey;
+        PayrollDesk desk(f);
+        Monkey monkey(f.payroll, {&desk.client.database, &desk.client.hr});
         for (int visit = 0; visit < 3; ++visit)
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
-        QCOMPARE(monkey.internalErrors, QStringList());
-        QVERIFY(monkey.controlsTouched > 500);
+        QCOMPARE(monkey.judge.findings.join(u'\n'), "");
+        QVERIFY(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5);
     }
 };
 
