@@ -16,8 +16,9 @@ DataControl::Bookmark keyOf(const Row& row) {
     return row.values().back().id();
 }
 
+// Blanks alone are no value: a number or date column stores them as null.
 bool holdsAValue(const Record& record) {
-    return std::ranges::any_of(record, [](const auto& field) { return !field.second.text().isEmpty(); });
+    return std::ranges::any_of(record, [](const auto& field) { return !field.second.key().isEmpty(); });
 }
 
 } // namespace

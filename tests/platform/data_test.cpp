@@ -101,6 +101,7 @@ private slots:
         f.rows.edit("amount", "20");
         f.rows.declineSave();
         f.rows.addNew();
+        f.rows.edit("amount", " ");
         f.rows.moveFirst();
         f.rows.addNew();
         f.rows.edit("code", "d");

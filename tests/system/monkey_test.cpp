@@ -192,6 +192,8 @@ private:
     void changeAndSave(QWidget& window, const KnownEditor& editor) {
         const QString text = QString::number(++freshNumber_);
         Grid* grid = Judge::gridOf(window, editor);
+        if (editor.box.isEmpty() && !grid->currentIndex().isValid())
+            return;
         if (editor.box.isEmpty())
             step(window, [&] { grid->model()->setData(grid->currentIndex().siblingAtColumn(1), text); });
         else
