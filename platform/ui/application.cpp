@@ -32,14 +32,24 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             return carriesOn(clicked_, receiver, type == QEvent::MouseButtonDblClick);
-        if (type != QEvent::KeyPress)
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool presses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        return presses && carriesOn(keyed_, receiver, key->isAutoRepeat());
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space)
+            return false;
+        if (type == QEvent::KeyRelease) {
+            releasedAt_ = key.timestamp();
+            return false;
+        }
+        return isUnmarkedRepeat(key) || carriesOn(keyed_, receiver, key.isAutoRepeat());
     }
 
 private:
+    // X repeats a key as a release and a press of the same instant, and Qt fails to mark some of these as repeats.
+    bool isUnmarkedRepeat(const QKeyEvent& press) const {
+        return !press.isAutoRepeat() && releasedAt_ != 0 && press.timestamp() == releasedAt_;
+    }
+
     static bool carriesOn(QPointer<QWidget>& begunIn, QObject* receiver, bool repeated) {
         const auto* widget = qobject_cast<QWidget*>(receiver);
         if (widget && !repeated)
@@ -49,6 +59,7 @@ private:
 
     QPointer<QWidget> clicked_;
     QPointer<QWidget> keyed_;
+    quint64 releasedAt_ = 0;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace firm {
 
-// Look, font, Chinese standard buttons, and the rule that a double click or a held Enter stays in the window where
+// Look, font, Chinese standard buttons, and the rule that a double click or a held key stays in the window where
 // it began. Call it once, after the QApplication exists.
 void prepareApplication(MessageStyle messages);
 

@@ -1,7 +1,9 @@
 #include "platform/ui/window.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 namespace firm {
 
@@ -64,6 +66,11 @@ void Window::useFixedFrame() {
 void Window::useToolFrame() {
     useFixedFrame();
     setWindowFlags(windowFlags() | Qt::Tool);
+    // Some task bars leave out only what belongs to a window that they list.
+    if (const QWidget* opener = QApplication::activeWindow()) {
+        create();
+        windowHandle()->setTransientParent(opener->windowHandle());
+    }
 }
 
 void Window::openMaximised() {

@@ -39,7 +39,7 @@ protected:
     void setContent(const std::vector<Item>& items);
     // A dialog frame: no resizing, no minimise or maximise button.
     void useFixedFrame();
-    // The same for a modeless helper of another window, which has no place in the task bar.
+    // The same for a modeless helper of the active window: it stays above that one, and out of the task bar.
     void useToolFrame();
     void openMaximised();
     // For a modal window, which otherwise opens over its opener.

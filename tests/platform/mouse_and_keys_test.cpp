@@ -29,14 +29,11 @@ struct Desk : Installation, Window {
     int presses = 0;
 };
 
-void send(QWidget* target, QEvent&& event) {
-    QApplication::sendEvent(target, &event);
-}
-
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
     const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButton held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    send(target, QMouseEvent(type, at, target->mapToGlobal(at), changed, held, {}));
+    QMouseEvent event(type, at, target->mapToGlobal(at), changed, held, {});
+    QApplication::sendEvent(target, &event);
 }
 
 } // namespace
@@ -104,8 +101,13 @@ private slots:
         QCOMPARE(desk.presses, 2);
 
         const Improviser holdingEnter([](QWidget& question) {
-            send(static_cast<QMessageBox&>(question).defaultButton(),
-                 QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true));
+            QWidget* yes = static_cast<QMessageBox&>(question).defaultButton();
+            for (const bool marked : {true, false}) // Qt does not mark every repeat
+                for (const auto type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                    QKeyEvent repeat(type, Qt::Key_Return, {}, "\r", marked);
+                    repeat.setTimestamp(marked ? 1000 : 1040);
+                    QApplication::sendEvent(yes, &repeat);
+                }
         });
         bool confirmed = false;
         desk.amount->enterPressed.add([&] { confirmed = askYesNo(&desk, "确定？", "问"); });
