@@ -8,8 +8,11 @@ using namespace firm::test;
 namespace {
 
 const QString fault = "故意的故障";
+// A row of an earlier print. Without it a staging table that was emptied and not filled would look untouched.
+const QString leftOver = "old";
 
-enum class Commits { Once, ReportByReport };
+// Whether a run that commits report by report may leave the tables so when it stops on its way to `whole`.
+using MayStopAt = std::function<bool(const Contents& part, const Contents& whole)>;
 
 // Puts one catalog's tables back as they were when this was made.
 class Checkpoint {
@@ -36,14 +39,45 @@ private:
     Database& database_;
 };
 
-// A print commits department by department, so its archive may stop between two departments but never inside one.
+QString cell(const QString& row, int column) {
+    return row.section(u'|', column, column);
+}
+
+// The employee numbers of those rows whose second column, the department or the payment category, is `group`.
+QStringList membersOf(const QStringList& rows, const QString& group) {
+    QStringList members;
+    for (const QString& row : rows)
+        if (cell(row, 1) == group)
+            members << cell(row, 2);
+    return members;
+}
+
+bool listsWithTotal(const QStringList& staged, int numberColumn, const QStringList& members) {
+    return !members.isEmpty() && staged.size() == members.size() + 1 &&
+           std::ranges::equal(staged.first(members.size()), members, {},
+                              [&](const QString& row) { return cell(row, numberColumn); });
+}
+
+// The salary table: the archive holds whole departments, and the last of them is staged.
 bool endsBetweenDepartments(const Contents& part, const Contents& whole) {
-    if (!whole.contains("vupayrollto"))
-        return true;
     const QStringList& some = part.at("vupayrollto");
     const QStringList& all = whole.at("vupayrollto");
-    const auto unit = [&](qsizetype row) { return all.value(row).section(u'|', 1, 1); };
-    return some == all.mid(0, some.size()) && (some.isEmpty() || unit(some.size() - 1) != unit(some.size()));
+    if (some.isEmpty() || some != all.mid(0, some.size()))
+        return false;
+    const QString unit = cell(some.last(), 1);
+    return unit != cell(all.value(some.size()), 1) &&
+           listsWithTotal(part.at("vupayrollprn"), 3, membersOf(all, unit));
+}
+
+// The bank list: every transfer is collected, and either one whole category is staged or still the old list.
+bool endsBetweenCategories(const Contents& part, const Contents& whole) {
+    const QStringList& transfers = whole.at("vubankprn1");
+    const QStringList& staged = part.at("vubankprn");
+    const auto isStaged = [&](const QString& transfer) {
+        return listsWithTotal(staged, 1, membersOf(transfers, cell(transfer, 1)));
+    };
+    return part.at("vubankprn1") == transfers &&
+           (std::ranges::any_of(transfers, isStaged) || (staged.size() == 1 && cell(staged[0], 1) == leftOver));
 }
 
 class Saboteur {
@@ -59,7 +93,7 @@ public:
 
     // `prepare` brings a window to the point where `press` starts the work.
     void tryEveryStatement(const QString& name, const Handler& prepare, const Handler& press,
-                           Commits commits = Commits::Once) {
+                           const MayStopAt& mayStopAt = {}) {
         const Checkpoint before(observer_);
         std::vector<Contents> halfWay;
         prepare();
@@ -79,7 +113,7 @@ public:
         if (done == before.contents || messages_.size() > 1 || messages_.join("").contains("失败"))
             findings << name + " did not succeed in the end: " + messages_.join(" / ");
         for (const Contents& state : halfWay)
-            if (commits == Commits::Once ? state != done : !endsBetweenDepartments(state, done))
+            if (state != done && !(mayStopAt && mayStopAt(state, done)))
                 findings << name + " was left half done";
         qInfo().noquote() << name << "failed at each of" << statement - 1 << "statements";
     }
@@ -116,7 +150,7 @@ struct HrStep {
     QString window;
     QString button;
     std::vector<std::pair<QString, QString>> entries; // a box and its keys, or a button and nothing
-    Commits commits = Commits::Once;
+    Handler openWindow;                               // where the menu item alone does not
 };
 
 } // namespace
@@ -127,6 +161,7 @@ class FaultsTest : public QObject {
 private slots:
     void hrRunsAreAllOrNothing() {
         WholeFirm f(WholeFirm::MonthOpen);
+        f.hr.insert("khcrp", {{"zgid", leftOver}});
         const HrDesk desk(f);
         Saboteur saboteur(f.hr, {&f.client.database});
         const std::pair<QString, QString> from{"Textdate1", "2003-5-1"};
@@ -144,7 +179,7 @@ private slots:
             {"mlosskq", "Formlosskq", "Command5", {}},
             {"mky", "Fmkqcount", "Command1", {month, {"Textpkq", "22"}}},
             {"mkqyrp", "Formkrp", "Command6", {month, {"Textbmname", f.department}}},
-            {"mkqyrp", "Formkrp", "Command1", {month}, Commits::ReportByReport},
+            {"mkqyrp", "Formkrp", "Command1", {month}},
             {"cdateread", "Formftkq", "Command1", {}},
             {"mgcfx", "Formftfx", "Command1", {from, to}},
             {"mjc", "Formftcount", "Command1", {month}},
@@ -152,6 +187,11 @@ private slots:
             {"mftcount", "Formbmftc", "Command1", {month}},
             {"mbmk", "Formbmftk", "Command1", {month}},
             {"zgrep", "Formzgrep", "OKButton", {{"Textzgid", "0000\n9999"}}},
+            {"ygkh",
+             "Formkhrp",
+             "Command1",
+             {{"Text1", "0000"}, {"Text2", "9999"}},
+             [] { OpenWindow("Formkh").click("打印"); }},
             {"ygd", "Formlz", "Command1", {{"Textzgid", "0001\n"}, {"Text1", "2003-6-1"}}},
         };
         for (const HrStep& step : steps) {
@@ -159,13 +199,14 @@ private slots:
                 if (isOpen(step.window))
                     OpenWindow(step.window).closeByFrame();
                 desk.menu.click(step.item);
+                if (step.openWindow)
+                    step.openWindow();
                 for (const auto& [control, keys] : step.entries)
                     keys.isEmpty() ? OpenWindow(step.window).click(control)
                                    : OpenWindow(step.window).type(control, keys);
             };
-            saboteur.tryEveryStatement(
-                step.window + u'.' + step.button, prepare, [&] { OpenWindow(step.window).click(step.button); },
-                step.commits);
+            saboteur.tryEveryStatement(step.window + u'.' + step.button, prepare,
+                                       [&] { OpenWindow(step.window).click(step.button); });
         }
         QCOMPARE(saboteur.findings.join(u'\n'), "");
     }
@@ -175,9 +216,9 @@ private slots:
         f.payroll.execute("update vupayroll set total=1"); // a hand correction that a failed run must not lose
         PayrollDesk desk(f);
         Saboteur saboteur(f.payroll, {&desk.client.hr, &desk.client.database});
-        const auto attack = [&](const OpenWindow& window, const QString& key, Commits commits = Commits::Once) {
+        const auto attack = [&](const OpenWindow& window, const QString& key, const MayStopAt& mayStopAt = {}) {
             saboteur.tryEveryStatement(
-                window.widget()->objectName() + u'.' + key, [] {}, [&] { window.click(key); }, commits);
+                window.widget()->objectName() + u'.' + key, [] {}, [&] { window.click(key); }, mayStopAt);
         };
         saboteur.dialogs = {
             {"Form7",
@@ -200,10 +241,13 @@ private slots:
             {"Form5", [&](const OpenWindow& editor) { attack(editor, "cre"); }},
             {"Form8",
              [&](const OpenWindow& prints) {
-                 for (const char* option : {"Option1", "Option2", "Option4"}) {
-                     f.payroll.remove(Select("vupayrollto"));
-                     attack(prints, option, Commits::ReportByReport);
-                 }
+                 for (const char* staging : {"vupayrollprn", "vubankprn1", "vubankprn"})
+                     f.payroll.insert(staging, {{"num", leftOver}});
+                 f.payroll.remove(Select("vupayrollto"));
+                 attack(prints, "Option1", endsBetweenDepartments);
+                 attack(prints, "Option2", endsBetweenCategories);
+                 f.payroll.remove(Select("vupayrollto"));
+                 attack(prints, "Option4");
              }},
             {"Form2",
              [&](const OpenWindow& sheet) {
