@@ -193,7 +193,7 @@ bool DataControl::save(const Record& values) {
     all.insert(edits_.begin(), edits_.end());
     if (!hasRow() || (isAdding() && !holdsAValue(all)))
         return false;
-    rows_[size_t(position_)] = written(rows_[size_t(position_)], all);
+    writeCurrentRow([&] { rows_[size_t(position_)] = written(rows_[size_t(position_)], all); });
     edits_.clear();
     declined_ = false;
     changed.raise();
@@ -205,12 +205,13 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
         return;
     fetchAll();
     Rows saved;
-    database_.transaction([&] {
+    const Handler writeAll = [&] {
         if (alongside)
             alongside();
         for (const Record& record : records)
             saved.push_back(written(saved.empty() ? rows_[size_t(position_)] : Row(columns_), record));
-    });
+    };
+    writeCurrentRow([&] { database_.transaction(writeAll); });
     edits_.clear();
     declined_ = false;
     rows_[size_t(position_)] = saved.front();
@@ -241,6 +242,15 @@ void DataControl::adopt(Bookmark bookmark) {
     leaveRow();
     std::ranges::move(adopted, std::back_inserter(rows_));
     moveToBookmark(bookmark);
+}
+
+void DataControl::writeCurrentRow(const Handler& write) {
+    try {
+        write();
+    } catch (const UnknownOutcome&) {
+        declined_ = true; // it may be stored already, so leaving it must not write it again
+        throw;
+    }
 }
 
 // Writes the values into the table and returns the row as it now stands there.

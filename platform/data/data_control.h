@@ -10,7 +10,8 @@ namespace firm {
 //
 // The position may also lie before the first or past the last row. The pending row is the current one, while it
 // is begun or edited but not yet written. Leaving it writes it, unless it is a begun row without a value or its
-// save was declined. A write or a query that fails leaves the current row current.
+// save was declined. A write or a query that fails changes nothing here and nothing in the table; but after an
+// UnknownOutcome the table may have changed, and the pending row counts as declined.
 class DataControl : public QObject {
 public:
     // A row's hidden key; 0 marks no stored row.
@@ -90,6 +91,7 @@ private:
     void arriveAt(int row);
     void leaveRow(); // nothing may fail between this and arriveAt
     void dropPending();
+    void writeCurrentRow(const Handler& write);
     Row written(const Row& stored, const Record& values);
     void update(const Row& stored, const Record& changes);
 

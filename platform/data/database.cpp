@@ -2,11 +2,13 @@
 
 #include "platform/text/dates.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 #include <QVariant>
 #include <cmath>
 
@@ -15,10 +17,20 @@ namespace {
 
 constexpr size_t mostKeptStatements = 200;
 
-Failure failureOf(const QSqlError& error) {
-    // Further lines only repeat the statement, values and all.
-    const QString cause = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return Failure("数据库操作失败：" + cause.section(u'\n', 0, 0).left(300));
+QString explanationOf(Trouble trouble) {
+    switch (trouble) {
+    case Trouble::Busy:
+        return "其他工作站正在使用数据库，等待已超时。请稍后再试。\n";
+    case Trouble::ConnectionLost:
+        return "与数据库服务器的连接已中断。请检查网络和服务器，然后再试。\n";
+    case Trouble::Forbidden:
+        return "当前的登录名没有权限执行此操作。请联系管理员。\n";
+    case Trouble::DiskFull:
+        return "数据库所在的磁盘已满或无法写入。请管理员腾出空间，然后再试。\n";
+    case Trouble::Other:
+        break;
+    }
+    return {};
 }
 
 QVariant boundForm(const Value& value) {
@@ -54,17 +66,13 @@ Value valueOf(const QVariant& field, ColumnType type) {
     return date ? Value(*date) : Value(text);
 }
 
-void read(QSqlQuery& query, std::vector<Column> resultColumns, const Database::RowVisitor& visit) {
-    const auto release = qScopeGuard([&] { query.finish(); });
-    Row row(std::make_shared<const Columns>(std::move(resultColumns)));
-    const Columns& columns = row.columns();
-    while (query.next()) {
-        for (int index = 0; index < columns.count(); ++index)
-            row.set(index, valueOf(query.value(index), columns[index].type));
-        visit(row);
-    }
-    if (query.lastError().isValid())
-        throw failureOf(query.lastError());
+std::vector<Column> resultColumnsOf(const QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    std::vector<Column> columns;
+    columns.reserve(size_t(record.count()));
+    for (int index = 0; index < record.count(); ++index)
+        columns.push_back({record.fieldName(index)});
+    return columns;
 }
 
 ColumnType typeDeclaredAs(const QString& declaration) {
@@ -117,12 +125,7 @@ Rows Database::rows(const QString& sql, const Values& values) {
 
 void Database::forEach(const QString& sql, const Values& values, const RowVisitor& visit) {
     QSqlQuery& query = run(sql, values);
-    const QSqlRecord record = query.record();
-    std::vector<Column> columns;
-    columns.reserve(size_t(record.count()));
-    for (int index = 0; index < record.count(); ++index)
-        columns.push_back({record.fieldName(index)});
-    read(query, std::move(columns), visit);
+    read(query, resultColumnsOf(query), visit);
 }
 
 qint64 Database::insert(const QString& table, const Record& record) {
@@ -161,12 +164,17 @@ void Database::transaction(const Handler& work) {
     }
     run(engine_->begin(), {});
     const QScopedValueRollback open(inTransaction_, true);
+    Values identity; // known once the commit is on its way
     try {
         work();
-        run("commit", {});
+        beforeStatement.raise();
+        if (const QString query = engine_->identityQuery(); !query.isEmpty())
+            identity = ask(query, {});
+        runOnce("commit", {});
     } catch (...) {
-        rollBack();
-        throw;
+        // Where the rollback fails, closing the connection ends the transaction just as well.
+        if (survives("rollback") || identity.empty() || !wasCommitted(identity))
+            throw;
     }
 }
 
@@ -200,7 +208,7 @@ void Database::connect() {
     engine_->open(**connection_, catalog_);
     for (const QString& statement : engine_->sessionSetUp(access_))
         if (QSqlQuery query(**connection_); !query.exec(statement))
-            throw failureOf(query.lastError());
+            fail(query.lastError());
     undo.dismiss();
 }
 
@@ -218,9 +226,8 @@ QSqlQuery& Database::run(const QString& sql, const Values& values) {
         try {
             return runOnce(sql, values);
         } catch (const Failure&) {
-            if ((*connection_)->isOpen())
+            if (survives("select 1"))
                 throw;
-            disconnect();
         }
     }
     connect();
@@ -248,16 +255,67 @@ QSqlQuery& Database::runOnce(const QString& sql, const Values& values) {
         const QSqlError error = query.lastError();
         if (isNew)
             statements_.erase(entry);
-        throw failureOf(error);
+        fail(error);
     }
     return query;
 }
 
-void Database::rollBack() {
-    // Closing the connection ends the transaction just as well when the engine no longer answers.
-    const bool done = QSqlQuery(**connection_).exec("rollback");
-    if (!done)
+// A query of one row that the Database makes for its own purposes.
+Values Database::ask(const QString& sql, const Values& values) {
+    QSqlQuery& query = runOnce(sql, values);
+    Values answer;
+    read(query, resultColumnsOf(query), [&](const Row& row) { answer = row.values(); });
+    return answer;
+}
+
+void Database::read(QSqlQuery& query, std::vector<Column> resultColumns, const RowVisitor& visit) {
+    const auto release = qScopeGuard([&] { query.finish(); });
+    Row row(std::make_shared<const Columns>(std::move(resultColumns)));
+    const Columns& columns = row.columns();
+    while (query.next()) {
+        for (int index = 0; index < columns.count(); ++index)
+            row.set(index, valueOf(query.value(index), columns[index].type));
+        visit(row);
+    }
+    if (query.lastError().isValid())
+        fail(query.lastError());
+}
+
+// Lets go of the connection if it does not carry the statement out. Qt's isOpen() is no such test: it stays true
+// after a server's farewell.
+bool Database::survives(const QString& sql) {
+    if (!QSqlQuery(**connection_).exec(sql))
         disconnect();
+    return connection_.has_value();
+}
+
+bool Database::wasCommitted(const Values& identity) {
+    using namespace std::chrono_literals;
+    // Long enough for a server to restart.
+    for (const QDeadlineTimer patience(5s); !patience.hasExpired(); QThread::msleep(100)) {
+        try {
+            if (!connection_)
+                connect();
+            const QString outcome = ask(engine_->outcomeQuery(), identity).at(0).text();
+            if (outcome == "committed" || outcome == "aborted")
+                return outcome == "committed";
+        } catch (const Failure&) {
+            disconnect();
+        }
+    }
+    throw UnknownOutcome();
+}
+
+void Database::fail(const QSqlError& error) {
+    Trouble trouble = engine_->troubleOf(error.nativeErrorCode());
+    if (trouble == Trouble::Other && !(*connection_)->isOpen())
+        trouble = Trouble::ConnectionLost;
+    // Further lines only repeat the statement, values and all.
+    const QString cause = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    const QString message = "数据库操作失败：" + explanationOf(trouble) + cause.section(u'\n', 0, 0).left(300);
+    if (trouble == Trouble::Forbidden)
+        throw Forbidden(message);
+    throw Failure(message);
 }
 
 } // namespace firm

@@ -38,7 +38,8 @@ public:
     int remove(const Select& select);
     int execute(const QString& sql, const Values& values = {});
 
-    // All of the work or none of it. Inside another transaction it is part of that one.
+    // All of the work or none of it. Inside another transaction it is part of that one. If the commit's answer is
+    // lost the server is asked what became of it; only if that cannot be learnt is the failure an UnknownOutcome.
     void transaction(const Handler& work);
     // A transaction that also keeps every other workstation's run on this catalog waiting.
     void underRunLock(const Handler& work);
@@ -55,7 +56,11 @@ private:
     void disconnect();
     QSqlQuery& run(const QString& sql, const Values& values);
     QSqlQuery& runOnce(const QString& sql, const Values& values);
-    void rollBack();
+    Values ask(const QString& sql, const Values& values);
+    void read(QSqlQuery& query, std::vector<Column> resultColumns, const RowVisitor& visit);
+    bool survives(const QString& sql);
+    bool wasCommitted(const Values& identity);
+    [[noreturn]] void fail(const QSqlError& error);
 
     std::unique_ptr<Engine> engine_;
     QString catalog_;

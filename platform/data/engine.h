@@ -9,6 +9,9 @@ namespace firm {
 
 enum class Access { ReadWrite, ReadOnly };
 
+// The failures of a statement that a clerk can do something about.
+enum class Trouble { Other, Busy, ConnectionLost, Forbidden, DiskFull };
+
 // Everything in which SQLite and PostgreSQL differ.
 class Engine {
 public:
@@ -26,6 +29,13 @@ public:
     virtual QString begin() const = 0;
     // Empty where beginning a transaction already takes the lock.
     virtual QString takeRunLock() const = 0;
+    // One row that identifies the open transaction. Empty where a commit cannot lose its answer.
+    virtual QString identityQuery() const { return {}; }
+    // With that row bound to it, in another session: "committed", "aborted", or anything else if that is not
+    // known.
+    virtual QString outcomeQuery() const { return {}; }
+
+    virtual Trouble troubleOf(const QString& errorCode) const = 0;
 
     // Name and declared type of each column of the table that is bound to it.
     virtual QString columnsQuery() const = 0;

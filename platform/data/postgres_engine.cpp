@@ -3,6 +3,7 @@
 #include "platform/text/dates.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -56,14 +57,19 @@ public:
 
     void open(QSqlDatabase& connection, const QString& catalog) const override {
         const QUrl address("//" + settings_.server);
-        if (!address.isValid() || address.host().isEmpty() || !address.userInfo().isEmpty())
+        // Whatever else the setting holds may be a password, so it must not get as far as a message.
+        static const QRegularExpression hostAndPort(R"(^([\p{L}\w.-]+|\[[\w:.%]+\])(:\d+)?$)");
+        if (!hostAndPort.match(settings_.server).hasMatch() || !address.isValid())
             throw Failure("设置 database/server 有误：应为“主机”或“主机:端口”。");
         connection.setHostName(address.host());
         connection.setPort(address.port());
         connection.setDatabaseName(catalog);
-        connection.setConnectOptions("connect_timeout=15");
+        // A server that has vanished is given up after 25 seconds, and the one attempt to reconnect after 15 more.
+        connection.setConnectOptions("connect_timeout=15;tcp_user_timeout=25000;"
+                                     "keepalives_idle=10;keepalives_interval=5;keepalives_count=3");
         if (!connection.open(settings_.login, settings_.password))
-            throw Failure("无法连接数据库服务器 " + settings_.server + " 上的 " + catalog + "：\n" +
+            throw Failure("无法连接数据库服务器 " + settings_.server + " 上的 " + catalog +
+                          "。\n请检查网络和服务器，以及设置中的登录名和密码，然后再试。\n" +
                           connection.lastError().databaseText().trimmed());
     }
 
@@ -71,6 +77,10 @@ public:
         // At the default page cost a bulk update would read a table's whole history instead of using its key.
         QStringList statements{"set statement_timeout='30s'", "set client_min_messages=error", "set jit=off",
                                "set work_mem='64MB'", "set random_page_cost=1.1"};
+        // A workstation that stalls loses its session, and with it the run lock, whether the server is waiting
+        // for its next statement or for it to take a result.
+        statements << "set idle_in_transaction_session_timeout='90s'"
+                   << "set tcp_user_timeout='90s'";
         if (access == Access::ReadOnly)
             statements << "set default_transaction_read_only=on";
         return statements;
@@ -90,6 +100,36 @@ public:
 
     QString begin() const override { return "begin isolation level read committed"; }
     QString takeRunLock() const override { return "select pg_advisory_xact_lock(1)"; }
+
+    QString identityQuery() const override {
+        return "select pg_current_xact_id()::text, pg_backend_pid(), stats_reset::text from pg_stat_bgwriter";
+    }
+
+    // A crash, which shows in the statistics' being reset, frees the numbers of transactions that had not reached
+    // the disk: such a number is then either still to come or another transaction's. And a session that has not
+    // noticed its client's going is ended here, for it could still commit, and holds its locks.
+    QString outcomeQuery() const override {
+        return R"(
+            select case when id >= pg_current_xact_id() then 'aborted'
+                        when since = stats_reset::text then pg_xact_status(id)
+                        else nullif(pg_xact_status(id), 'committed') end,
+                   (select pg_terminate_backend(pid) from pg_stat_activity
+                    where pid = process and backend_xid = id::xid)
+            from (values (cast(? as xid8), cast(? as integer), cast(? as text))) as lost (id, process, since),
+                 pg_stat_bgwriter)";
+    }
+
+    Trouble troubleOf(const QString& errorCode) const override {
+        // 57014: a statement timed out, as one does that waits for a lock. 40P01: a deadlock.
+        if (errorCode == "57014" || errorCode == "40P01")
+            return Trouble::Busy;
+        // 57P…: the server ends the session. 25P03: it does so because the transaction stalled.
+        if (errorCode.startsWith("08") || errorCode.startsWith("57P") || errorCode == "25P03")
+            return Trouble::ConnectionLost;
+        if (errorCode == "42501")
+            return Trouble::Forbidden;
+        return errorCode == "53100" ? Trouble::DiskFull : Trouble::Other;
+    }
 
     QString columnsQuery() const override {
         return "select attname::text, format_type(atttypid, null) from pg_attribute "

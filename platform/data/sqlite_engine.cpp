@@ -26,7 +26,8 @@ public:
     void open(QSqlDatabase& connection, const QString& catalog) const override {
         const QString path = pathOf(catalog);
         if (!QFileInfo(path).isFile())
-            throw Failure("找不到数据库文件 " + path + "\n请检查设置，或先运行 dbadmin init。");
+            throw Failure("找不到数据库文件 " + path +
+                          "\n请检查所在的磁盘是否已接上、设置是否正确。新安装请先运行 dbadmin init。");
         connection.setDatabaseName(path);
         connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=30000");
         if (!connection.open())
@@ -43,6 +44,18 @@ public:
 
     QString begin() const override { return "begin immediate"; }
     QString takeRunLock() const override { return {}; }
+
+    Trouble troubleOf(const QString& errorCode) const override {
+        enum { Permission = 3, Busy = 5, ReadOnly = 8, Full = 13, WriteFailed = 778, LogIndexCannotGrow = 4874 };
+        const int code = errorCode.toInt();
+        const int kind = code & 0xff;
+        if (kind == Busy)
+            return Trouble::Busy;
+        if (kind == Permission || kind == ReadOnly)
+            return Trouble::Forbidden;
+        return kind == Full || code == WriteFailed || code == LogIndexCannotGrow ? Trouble::DiskFull
+                                                                                 : Trouble::Other;
+    }
 
     QString columnsQuery() const override { return "select name, type from pragma_table_info(?) order by cid"; }
 

@@ -3,6 +3,7 @@
 #include "platform/report/preview_window.h"
 #include "platform/report/printing.h"
 #include "platform/ui/window.h"
+#include "tests/support/failures.h"
 #include "tests/support/installation.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/test_main.h"
@@ -47,15 +48,6 @@ struct Fixture : Installation {
         return pdfTexts(settings.pdfFolder).last().split('\f', Qt::SkipEmptyParts);
     }
 };
-
-QString failureOf(const Handler& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.message();
-    }
-    return "no failure";
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "tests/support/installation.h"
 
 #include "platform/data/bulk_writer.h"
+#include "tests/support/faulty_line.h"
 #include "tools/setup/set_up.h"
 
 namespace firm::test {
@@ -24,7 +25,7 @@ Settings installInto(const QTemporaryDir& folder) {
     Settings settings = Settings::defaults();
     settings.pdfFolder = folder.filePath("pdf");
     if (onPostgres()) {
-        settings.server = postgres().address();
+        settings.server = FaultyLine::address().isEmpty() ? postgres().address() : FaultyLine::address();
         dropCatalogs(settings);
     }
     settings.save();

@@ -68,9 +68,18 @@ void PostgresServer::start() {
 }
 
 void PostgresServer::stop() {
+    stopBy(SIGQUIT);
+}
+
+void PostgresServer::restart() {
+    stopBy(SIGINT);
+    start();
+}
+
+void PostgresServer::stopBy(int signal) {
     if (server_.state() == QProcess::NotRunning)
         return;
-    kill(pid_t(server_.processId()), SIGQUIT);
+    kill(pid_t(server_.processId()), signal);
     server_.waitForFinished(patience);
 }
 

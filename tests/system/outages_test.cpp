@@ -1,6 +1,7 @@
 // What no handler can catch or prevent: killed processes, a stopped server, a full disk, two workstations at once.
 
 #include "platform/data/files.h"
+#include "tests/support/faulty_line.h"
 #include "tests/system/whole_firm.h"
 
 #include <QDir>
@@ -116,7 +117,7 @@ private slots:
             else
                 fullDisk.emplace();
         });
-        expectFailure("数据库操作失败");
+        expectFailure(onPostgres() ? "连接已中断" : "磁盘已满");
         window.click("Command1");
         fullDisk.reset();
         if (onPostgres())
@@ -124,6 +125,29 @@ private slots:
         QVERIFY(tableText(f.hr, "worktime").isEmpty());
         window.click("Command1");
         QCOMPARE(tableText(f.hr, "worktime"), whole);
+    }
+
+    void overtimeWhoseAnswerIsLostIsSavedOnce() {
+        if (!onPostgres())
+            QSKIP("there is no server");
+        FaultyLine line;
+        WholeFirm f(WholeFirm::MonthOpen);
+        const int before = f.hr.count(Select("kqwrite"));
+        const HrDesk desk(f);
+        desk.menu.click("mkqwrite");
+        const OpenWindow window("Fmkqwrite");
+        window.click("Cmdaction0");
+        window.type("Textzgid", "0001\n2003-5-5\n2003-5-9\n\n17\n0\n20\n0\n3");
+
+        line.breakAtNextCommit(FaultyLine::CommitLost);
+        expectSaveQuestion(Yes);
+        expectFailure("连接已中断");
+        window.click("Cmdaction3");
+        line.breakAtNextCommit(FaultyLine::AnswerLost);
+        expectSaveQuestion(Yes);
+        window.click("Cmdaction3");
+        QCOMPARE(window.enabled("Cmdaction3"), "");
+        QCOMPARE(f.hr.count(Select("kqwrite")), before + 5);
     }
 
     void aFullDiskSparesTheEarlierBackup() {
