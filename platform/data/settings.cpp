@@ -5,11 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <map>
 
 namespace firm {
 namespace {
+
+const QByteArray byteOrderMark = "\xEF\xBB\xBF";
 
 // Calls visit(key, member) for every setting.
 void forEachKey(auto& settings, const auto& visit) {
@@ -27,6 +32,41 @@ void forEachKey(auto& settings, const auto& visit) {
     visitClock("attendance", settings.attendanceClock);
     for (size_t index = 0; index < settings.canteenClocks.size(); ++index)
         visitClock("canteen" + QString::number(index + 1), settings.canteenClocks[index]);
+}
+
+std::map<QString, QString> entriesOf(const QString& path) {
+    const QSettings file(path, QSettings::IniFormat);
+    // The file is only parsed, and its status known, once it has been asked for its keys.
+    if (file.allKeys().isEmpty() || file.status() != QSettings::NoError)
+        throw Failure("设置文件 " + Settings::path() + " 无法读取或格式有误。");
+    std::map<QString, QString> entries;
+    // QSettings takes a setting that is commented out with "#" for a key, and unquoted commas for a list.
+    for (const QString& key : file.allKeys())
+        if (!key.section(u'/', -1).startsWith(u'#'))
+            entries[key] = file.value(key).toStringList().join(u',');
+    return entries;
+}
+
+// QSettings refuses a byte-order mark, and reads nothing but files.
+std::map<QString, QString> entriesBehindMark(const QByteArray& text) {
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text.sliced(byteOrderMark.size())) < 0 || !copy.flush())
+        throw Failure("无法读取设置文件 " + Settings::path() + "：" + copy.errorString());
+    return entriesOf(copy.fileName());
+}
+
+Failure unknownName(const QString& name) {
+    // Where the "=" was forgotten, the name runs on into the value, which may be a password.
+    static const QRegularExpression value("[ :].*");
+    return Failure("设置文件 " + Settings::path() + " 中有不认识的名称 " + QString(name).replace(value, "…") +
+                   "\n请检查拼写和大小写。");
+}
+
+void checkSections(const QString& text) {
+    static const QRegularExpression header(R"(^\s*(\[(?!(database|reports|clocks)\]).*\]))",
+                                           QRegularExpression::MultilineOption);
+    if (const QRegularExpressionMatch unknown = header.match(text); unknown.hasMatch())
+        throw unknownName(unknown.captured(1));
 }
 
 } // namespace
@@ -65,15 +105,16 @@ Settings Settings::defaults() {
 Settings Settings::load() {
     if (!QFileInfo(path()).isFile())
         throw Failure("找不到设置文件 " + path() + "\n请先运行 dbadmin init。");
-    const QSettings file(path(), QSettings::IniFormat);
-    // The file is only parsed, and its status known, once it has been asked for its keys.
-    if (file.allKeys().isEmpty() || file.status() != QSettings::NoError)
-        throw Failure("设置文件 " + path() + " 无法读取或格式有误。");
+    const QByteArray text = readFile(path());
+    checkSections(QString::fromUtf8(text).remove(QChar::ByteOrderMark));
+    auto entries = text.startsWith(byteOrderMark) ? entriesBehindMark(text) : entriesOf(path());
     Settings settings = defaults();
     forEachKey(settings, [&](const QString& key, QString& member) {
-        // QSettings takes an unquoted text with commas for a list.
-        member = file.value(key, member).toStringList().join(u',');
+        if (const auto entry = entries.extract(key))
+            member = entry.mapped();
     });
+    if (!entries.empty())
+        throw unknownName(entries.begin()->first);
     return settings;
 }
 

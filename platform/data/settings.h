@@ -27,7 +27,8 @@ struct Settings {
     static QString dataFolder();
     static Settings defaults();
 
-    // A key that the file lacks takes its default. Throws Failure if the file is missing or broken.
+    // A key that the file lacks takes its default. Throws Failure if the file is missing or broken, or holds an
+    // unknown section or key.
     static Settings load();
     void save() const;
 };

@@ -2,6 +2,7 @@
 #include "platform/data/data_control.h"
 #include "platform/data/files.h"
 #include "platform/data/schema.h"
+#include "tests/support/failures.h"
 #include "tests/support/installation.h"
 #include "tests/support/test_main.h"
 
@@ -24,15 +25,6 @@ struct Items : Installation {
     Database station{settings, hrCatalog};
     DataControl rows{station};
 };
-
-QString failureOf(const Handler& work) {
-    try {
-        work();
-    } catch (const Failure& failure) {
-        return failure.message();
-    }
-    return "no failure";
-}
 
 } // namespace
 
@@ -141,6 +133,15 @@ private slots:
         QCOMPARE(f.stored(), "A|9 c|3");
     }
 
+    void aCellThatWasNullIsCheckedToo() {
+        Items f;
+        f.hr.execute("update item set pieces=9 where code='a'");
+        QVERIFY(failureOf([&] { f.rows.save({{"pieces", 5}}); }).contains("其他工作站"));
+        f.rows.moveNext();
+        f.rows.save({{"pieces", 6}});
+        QCOMPARE(tableText(f.hr, "item", "pieces").join(u' '), "9 6 ∅");
+    }
+
     void aRefusedWriteChangesNothing() {
         Items f;
         f.rows.edit("amount", "7");
@@ -186,15 +187,46 @@ private slots:
         QCOMPARE(f.stored(), "a|8 b|2 c|3"); // this connection never noticed that the server was away
     }
 
+    void aRefusedServerIsNotRepeated() {
+        for (const char* server :
+             {"sa:hunter2@localhost", "postgresql://sa:hunter2@localhost/pelnor", "localhost:hunter2",
+              "localhost:1/pelnor?password=hunter2", "localhost password=hunter2", "localhost:70000"}) {
+            const QString message = failureOf([&] { Database({.server = server}, hrCatalog).hasTable("tus"); });
+            QVERIFY2(message.contains("database/server") && !message.contains("hunter2"), qPrintable(message));
+        }
+    }
+
     void settingsAreReadOrRefused() {
         const Installation f;
         QCOMPARE(QFile::permissions(Settings::path()) & 0x77, 0);
         QVERIFY(Settings::load().attendanceClock.backup.endsWith("/kqred/ "));
-        writeFile(Settings::path(), "[database]\nfolder=/srv/人事\n");
-        QCOMPARE(Settings::load().databaseFolder, "/srv/人事");
-        QCOMPARE(Settings::load().login, "sa");
-        writeFile(Settings::path(), "[database\nno equals sign\n");
-        QVERIFY(failureOf(Settings::load).contains("格式有误"));
+        // QSettings does not read a file again that has the size and the time of the last one.
+        auto write = [size = 100](const QByteArray& text) mutable {
+            writeFile(Settings::path(), text.leftJustified(++size, '\n'));
+        };
+        for (const QByteArray start : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF; [remark]\r\n"}) {
+            write(start + "[database]\r\nfolder=/srv/人事\r\n#login=old\r\n");
+            QCOMPARE(Settings::load().databaseFolder, "/srv/人事");
+            QCOMPARE(Settings::load().login, "sa");
+        }
+        for (const QString password : {"@a\\b\"c", "@String(a)", " a@, b;#=\\"}) {
+            // As the README says.
+            QString written = QString(password).replace("\\", "\\\\").replace("\"", "\\\"");
+            written = (password.startsWith(u'@') ? "\"@" : "\"") + written + "\"";
+            write("[database]\npassword=" + written.toUtf8());
+            QCOMPARE(Settings::load().password, password);
+        }
+        for (const auto& [text, named] :
+             std::map<QByteArray, QString>{{"[database\nno equals sign\n", "格式有误"},
+                                           {"[Database]\nserver=hunter2\n", "[Database]"},
+                                           {"[database]\nlogin=a\n[report]\n", "[report]"},
+                                           {"[database]\nsever=hunter2\n", "database/sever"},
+                                           {"[database]\npassword: hunter2=\n", "database/password"},
+                                           {"server=hunter2\n[database]\nlogin=a\n", "server"}}) {
+            write(text);
+            const QString message = failureOf(Settings::load);
+            QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message));
+        }
         QFile::remove(Settings::path());
         QVERIFY(failureOf(Settings::load).contains(Settings::path()));
     }
