@@ -62,7 +62,10 @@ QString readPassword() {
 void setUser(const QString& name) {
     Database database(Settings::load(), hrCatalog);
     database.columnsOf("tus"); // fail before the password is asked for, not after
-    const QString hash = hashPassword(readPassword());
+    const QString password = readPassword();
+    if (password.isEmpty())
+        throw Failure("密码不能为空。");
+    const QString hash = hashPassword(password);
     database.underRunLock([&] {
         if (database.execute("update tus set uspwd=? where usid=?", {hash, name}) == 0)
             database.insert("tus", {{"usid", name}, {"uspwd", hash}});

@@ -3,6 +3,17 @@
 #include "platform/data/password.h"
 
 namespace firm::hr {
+namespace {
+
+void storeHashed(Database& database, const Value& userRow, const QString& password) {
+    try {
+        database.execute("update tus set uspwd=? where row_id=?", {hashPassword(password), userRow});
+    } catch (const Forbidden&) {
+        // A clerk's login may only read the users. The password stays as it is.
+    }
+}
+
+} // namespace
 
 bool logIn(Database& database, const QString& user, const QString& password) {
     for (const Row& row : database.rows(Select("tus").columns({rowId, "uspwd"}).whereEquals("usid", user))) {
@@ -10,7 +21,7 @@ bool logIn(Database& database, const QString& user, const QString& password) {
         if (stored.isNull() || !passwordMatches(password, stored.text()))
             continue;
         if (!isPasswordHash(stored.text()))
-            database.execute("update tus set uspwd=? where row_id=?", {hashPassword(password), row[rowId]});
+            storeHashed(database, row[rowId], password);
         return true;
     }
     return false;

@@ -35,7 +35,8 @@ void replaceFile(const QString& path, const std::function<void(const BlockVisito
     QSaveFile file(path);
     const auto require = [&](bool done) {
         if (!done)
-            throw Failure("无法写入文件 " + path + "：" + file.errorString());
+            throw Failure("无法写入文件 " + path + "：" + file.errorString() +
+                          "\n请检查磁盘是否已满、文件夹是否可以写入。");
     };
     require(file.open(QIODevice::WriteOnly));
     fill([&](std::string_view block) {
@@ -50,6 +51,14 @@ void replaceFile(const QString& path, const std::function<void(const BlockVisito
 void createFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw Failure("无法建立文件夹 " + path);
+}
+
+void createPrivateFolder(const QString& path) {
+    if (QFile::exists(path))
+        return;
+    createFolder(path);
+    if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw Failure("无法设定文件夹 " + path + " 的权限");
 }
 
 void createPrivateFile(const QString& path) {

@@ -8,6 +8,8 @@
 namespace firm {
 
 void createFolder(const QString& path);
+// One that only its owner can enter. An existing folder is left alone.
+void createPrivateFolder(const QString& path);
 
 // An empty file that only its owner can read, with its folder. An existing file is left alone.
 void createPrivateFile(const QString& path);

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QUuid>
 #include <algorithm>
+#include <cups/cups.h>
 
 namespace firm {
 namespace {
@@ -65,6 +66,11 @@ void printOnPaper(const Report& report) {
     printer.setFullPage(true);
     if (!paintOn(printer, report) || printer.printerState() == QPrinter::Error)
         throw Failure("无法在打印机 " + standard.printerName() + " 上打印");
+    // Qt hands the job to CUPS as the painting ends, and does not look at the answer.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw Failure("打印机 " + standard.printerName() +
+                      " 没有接受打印任务，打印已停止。请检查打印机，然后再试。\n" +
+                      QString::fromUtf8(cupsLastErrorString()));
 }
 
 } // namespace

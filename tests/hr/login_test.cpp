@@ -17,6 +17,7 @@ private slots:
         HrFixture f;
         QCOMPARE(dbadmin({"user", "o'王"}, "old\n").exitCode, 0);
         QCOMPARE(dbadmin({"user", "o'王"}, "pa ss'\n").exitCode, 0);
+        QCOMPARE(dbadmin({"user", "o'王"}, "\n").exitCode, 1);
         const QStringList stored = tableText(f.hr, "tus", "uspwd");
         QCOMPARE(stored.size(), 1);
         QVERIFY(stored[0].startsWith("pbkdf2-sha512$220000$"));
@@ -50,6 +51,24 @@ private slots:
         login.type("Tusname", "a\nplain\n\n");
         QVERIFY(isOpen("MDIFm"));
         QVERIFY(tableText(f.hr, "tus", "uspwd").last().startsWith("pbkdf2-sha512$"));
+    }
+
+    void underTheReadmesGrantsAClerkLogsInButSetsNoPassword() {
+        if (!onPostgres())
+            QSKIP("the embedded catalogs have no logins");
+        HrFixture f;
+        const QString grants = QString::fromUtf8(readFile(SOURCE_FOLDER "/README.md")).section("```sql", 1, 1);
+        f.hr.execute(grants.section(R"(\c marlhouse)", 0, 0).remove(R"(\c pelnor)"));
+        insertRows(f.hr, "tus", "usid uspwd", {{"a", "plain"}});
+        f.settings.login = "wang";
+        f.settings.save();
+        QVERIFY(dbadmin({"user", "a"}, "mine\n").output.contains("没有权限"));
+
+        Client client(f.settings);
+        const Program program(client);
+        OpenWindow("fmlog").type("Tusname", "a\nplain\n\n");
+        QVERIFY(isOpen("MDIFm"));
+        QCOMPARE(tableText(f.hr, "tus", "uspwd"), QStringList{"plain"});
     }
 
     void aMissingCatalogIsReportedAtTheLogin() {

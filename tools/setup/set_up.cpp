@@ -24,6 +24,7 @@ void copyMissingTemplates(const QString& builtIn, const QDir& folder) {
 } // namespace
 
 void setUpInstallation(const Settings& settings) {
+    createPrivateFolder(Settings::dataFolder());
     setUpCatalog(settings, hrCatalog, "hr-*.sql");
     setUpCatalog(settings, payrollCatalog, "payroll-*.sql");
     copyMissingTemplates(":/reports/岚禾人事", settings.hrReportFolder);

@@ -4,8 +4,8 @@
 
 namespace firm {
 
-// Creates whatever an installation with these settings still lacks: both catalogs, their tables with their
-// starting rows, and the report templates. Overwrites nothing.
+// Creates whatever an installation with these settings still lacks: the data folder, both catalogs, their tables
+// with their starting rows, and the report templates. Overwrites nothing.
 void setUpInstallation(const Settings& settings);
 
 } // namespace firm
