@@ -11,8 +11,17 @@ using namespace firm::test;
 
 namespace {
 
+Settings asClerk(Settings settings) {
+    settings.login = "clerk";
+    return settings;
+}
+
+// The station has an ordinary login, not the server's administrator's.
 struct Departments : Installation {
     Departments() {
+        if (onPostgres())
+            hr.execute(
+                "drop role if exists clerk; create role clerk login in role pg_read_all_data, pg_write_all_data");
         insertRows(hr, "tbm", "bmid", {{"a"}, {"b"}});
         rows.open(Select("tbm"));
     }
@@ -28,7 +37,7 @@ struct Departments : Installation {
         rows.edit("bmid", "c");
     }
 
-    Database station{settings, hrCatalog};
+    Database station{asClerk(settings), hrCatalog};
     DataControl rows{station};
 };
 

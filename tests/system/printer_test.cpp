@@ -5,6 +5,7 @@
 #include "tests/system/whole_firm.h"
 
 #include <QDir>
+#include <QLocalSocket>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -35,7 +36,12 @@ public:
         qunsetenv("LPDEST");
         cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         cupsd_.start("/usr/sbin/cupsd", {"-f", "-c", configuration});
-        if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 120'000))
+        const auto listens = [&] {
+            QLocalSocket probe;
+            probe.connectToServer(socket);
+            return probe.waitForConnected();
+        };
+        if (!QTest::qWaitFor(listens, 120'000))
             throw Failure("cupsd did not start: " + cupsd_.errorString() + cupsd_.readAllStandardError());
         run("lpadmin", {"-p", "office", "-v", "file:///dev/null"});
     }
