@@ -15,6 +15,7 @@ RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title
         if (!isNewEntry() && !rows.isAdding())
             showRow();
     });
+    rows.outcomeUnknown.add([this] { browse(); }); // another try might store the row twice
 }
 
 void RowEditor::load() {

@@ -249,6 +249,7 @@ void DataControl::writeCurrentRow(const Handler& write) {
         write();
     } catch (const UnknownOutcome&) {
         declined_ = true; // it may be stored already, so leaving it must not write it again
+        outcomeUnknown.raise();
         throw;
     }
 }

@@ -83,6 +83,8 @@ public:
     Event moved;
     // Rows or values changed, or the position; comes before `moved`. For views.
     Event changed;
+    // A write of the pending row is about to end in an UnknownOutcome.
+    Event outcomeUnknown;
 
 private:
     void load(const Select& select, bool lazily);

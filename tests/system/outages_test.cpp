@@ -148,6 +148,17 @@ private slots:
         window.click("Cmdaction3");
         QCOMPARE(window.enabled("Cmdaction3"), "");
         QCOMPARE(f.hr.count(Select("kqwrite")), before + 5);
+
+        window.click("Cmdaction0");
+        window.keys("0001\n2003-5-12\n\n\n17\n0\n20\n0\n3");
+        line.breakAtNextCommit(FaultyLine::AnswerLostForGood);
+        expectSaveQuestion(Yes);
+        expectFailure("无法确定");
+        window.click("Cmdaction3");
+        line.mend();
+        QCOMPARE(window.enabled("Cmdaction2 Cmdaction3"), "Cmdaction2");
+        window.click("Cmdaction2");
+        QCOMPARE(f.hr.count(Select("kqwrite")), before + 6);
     }
 
     void aFullDiskSparesTheEarlierBackup() {
