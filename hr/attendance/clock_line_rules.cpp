@@ -61,6 +61,11 @@ void ClockLineSplitter::feed(std::string_view bytes) {
     }
 }
 
+void ClockLineSplitter::finish() {
+    if (line_.size() == ClockPunchLine::width)
+        endLine();
+}
+
 void ClockLineSplitter::endLine() {
     if (!line_.empty())
         visit_(line_);

@@ -39,10 +39,13 @@ public:
     explicit ClockLineSplitter(LineVisitor visit) : visit_(std::move(visit)) {}
 
     void feed(std::string_view bytes);
-    // Call it after the last bytes too: the last line may lack its end.
-    void endLine();
+    // Call it after the last bytes. A last line without its end counts only if it holds every column that is read:
+    // the clock may still be writing it, and 17:3 is not 17:03.
+    void finish();
 
 private:
+    void endLine();
+
     LineVisitor visit_;
     std::string line_;
 };

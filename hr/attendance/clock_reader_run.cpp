@@ -20,7 +20,7 @@ QString clockFile(const ClockSource& source) {
 void forEachLine(const QString& path, ClockLineSplitter::LineVisitor visit) {
     ClockLineSplitter splitter(std::move(visit));
     readFileInBlocks(path, [&](std::string_view block) { splitter.feed(block); });
-    splitter.endLine();
+    splitter.finish();
 }
 
 // One character for each byte, so that different cards stay different whatever the clock wrote.

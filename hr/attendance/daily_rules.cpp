@@ -9,6 +9,7 @@ namespace {
 
 constexpr int hour = 60;
 constexpr int noon = 12 * hour;
+constexpr int wholeDay = 24 * hour;
 
 struct NightShift {
     QString code;
@@ -31,7 +32,13 @@ const std::vector<ShiftClassRule> shiftClassRules{
 };
 
 int minutesToEnd(TimeSpan span) {
-    return span.end + (span.runsPastMidnight() ? 24 * hour : 0);
+    return span.end + (span.runsPastMidnight() ? wholeDay : 0);
+}
+
+// In minutes, with the entry placed so many minutes later; negative where the two lie apart.
+double overlapOf(TimeSpan punched, TimeSpan entered, double later) {
+    return std::min<double>(minutesToEnd(punched), minutesToEnd(entered) + later) -
+           std::max<double>(punched.start, entered.start + later);
 }
 
 } // namespace
@@ -63,8 +70,7 @@ double overtimeCredit(std::optional<TimeSpan> punched, std::optional<TimeSpan> e
     if (punched->start <= entered->start && punched->end >= entered->end &&
         (punched->runsPastMidnight() || !entered->runsPastMidnight()))
         return enteredHours;
-    const double overlap = double(std::min(minutesToEnd(*punched), minutesToEnd(*entered))) -
-                           std::max(punched->start, entered->start);
+    const double overlap = std::max(overlapOf(*punched, *entered, 0), overlapOf(*punched, *entered, wholeDay));
     return std::max(0.0, std::min(roundHalfEven(overlap / hour, 2), enteredHours));
 }
 

@@ -36,7 +36,8 @@ struct Shift {
 // which the next day's first punch ends if it comes early enough. A class without a rule gives no code, 0 and 0.
 Shift shiftOfDay(QStringView shiftClass, TimeSpan punches, std::optional<int> firstPunchNextDay);
 
-// The hours to credit for entered overtime: all of them if the punches cover it, else the overlap.
+// The hours to credit for entered overtime: all of them if the punches cover it, else the overlap. The entry
+// may lie on the shift's day or on the next; the greater overlap counts.
 double overtimeCredit(std::optional<TimeSpan> punched, std::optional<TimeSpan> entered, double enteredHours);
 
 } // namespace firm::hr

@@ -55,13 +55,13 @@ private slots:
     }
 
     void linesAreTheSameWhereverABlockEnds() {
-        const std::string file = "one\r\ntwo\r\r\n" + std::string(90, 'x') + "\nlast";
+        const std::string file = "one\r\ntwo\r\r\n" + std::string(90, 'x') + "\nlast\nhalf";
         for (size_t cut = 0; cut <= file.size(); ++cut) {
             std::vector<std::string> lines;
             ClockLineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
             splitter.feed(file.substr(0, cut));
             splitter.feed(file.substr(cut));
-            splitter.endLine();
+            splitter.finish();
             QVERIFY((lines == std::vector<std::string>{"one", "two", std::string(37, 'x'), "last"}));
         }
     }
@@ -102,6 +102,9 @@ private slots:
             {{1200, 300}, {1320, 120}, 5, 5},
             {{1200, 60}, {1320, 120}, 4, 3},
             {{1200, 300}, {1260, 1380}, 3, 2}, // a night row is compared as stored, then by its overlap
+            {{1200, 480}, {300, 480}, 3, 3},   // wholly after midnight
+            {{1200, 420}, {300, 480}, 3, 2},
+            {{1200, 480}, {420, 1320}, 15, 2}, // an hour in the morning or two in the evening, not both
         };
         for (const auto& [punched, entered, hours, credit] : cases)
             QCOMPARE(overtimeCredit(punched, entered, hours), credit);

@@ -56,6 +56,16 @@ private slots:
         QCOMPARE(tableText(f.hr, "kqrecord"), stored + QStringList{"-1|0|30|7|1|2003-5-11|30|05-11|2003-6-10"});
     }
 
+    void aHalfWrittenLastLineIsLeftForTheNextRead() {
+        Punches f;
+        const QByteArray line = "001     0000000001   2003-05-07 17:35";
+        for (const auto& [lastLine, stored] : {std::pair(line.chopped(1), "480"), std::pair(line, "480 1055")}) {
+            f.writeClockFile({"0001 2003-05-07 08:00"}, lastLine);
+            readClock(f.hr, attendanceClock(f.settings), f.today);
+            QCOMPARE(tableText(f.hr, "kqrecord", "kqtime").join(u' '), stored);
+        }
+    }
+
     void aFailedReadStoresNothing() {
         Punches f;
         const OpenWindow reader = f.open<Fmkqread>();
@@ -89,7 +99,8 @@ private slots:
                    {{"0005 ", "0000000005"}, {"0006", "0000000006"}, {"0007", "0000000007"}});
         f.read({"0002 2003-04-30 08:00", "0002 2003-05-27 20:00", "0002 2003-05-29 05:00", "0002 2003-05-31 20:10",
                 "0002 2003-06-01 04:00", "0005 2003-05-05 13:00", "0005 2003-05-05 21:00", "0006 2003-05-05 08:00",
-                "0007 2003-05-05 08:00", "0003 2003-05-05 08:00"});
+                "0007 2003-05-05 08:00", "0003 2003-05-05 08:00", "0001 2003-05-01 08:00", "0001 2003-05-01 17:00",
+                "0001 2003-05-02 08:01", "0001 2003-05-02 16:59"});
         const OpenWindow window = f.open<Fmkqfx>();
         window.type("Textdate1", "2003-5-1\n2003-5-32");
         for (const char* button : {"Command1", "Command3"}) {
@@ -103,7 +114,10 @@ private slots:
         const QStringList rows{"0002|2003-5-27|B02|1200|1200|1|1200|300|0|0|2", // the next punch is two days on
                                "0002|2003-5-29|B01|300|300|1|480|1020|0|1|4",
                                "0002|2003-5-31|B02|1210|240|0|1200|300|0|0|6", // ends after the range
-                               "0005|2003-5-5|C02|780|1260|0|∅|∅|0|0|1", "0006|2003-5-5|∅|0|0|1|∅|∅|0|0|1"};
+                               "0001|2003-5-1|A01|480|1020|0|480|1020|0|0|4",  // exactly on the minute
+                               "0001|2003-5-2|A01|481|1019|0|480|1020|1|1|5",
+                               "0005|2003-5-5|C02|780|1260|0|∅|∅|0|0|1",
+                               "0006|2003-5-5|∅|0|0|1|∅|∅|0|0|1"};
         QCOMPARE(tableText(f.hr, "worktime", columns), rows);
         QCOMPARE(window.control<QProgressBar>("PBar1")->value(), 31);
         QCOMPARE(window.control<QProgressBar>("PBar2")->value(), 6);
@@ -126,6 +140,16 @@ private slots:
                     {"0001", "2003-6-2", "A1", 1050, 1230, 3}});
         creditOvertime(f.hr, may);
         QCOMPARE(tableText(f.hr, "worktime", "atime kqlid"), (QStringList{"1.5|A1", "∅|∅", "∅|∅"}));
+    }
+
+    void overtimeAfterMidnightIsCreditedToTheShiftsDay() {
+        Punches f;
+        insertRows(f.hr, "worktime", "zgid workdate starttime endtime",
+                   {{"0002", may.first, 1200, 480}, {"0002", may.last, 1200, 420}});
+        insertRows(f.hr, "kqwrite", "zgid wdate kqlid stime etime ctime",
+                   {{"0002", may.first, "A3", 300, 480, 3}, {"0002", may.last, "A2", 300, 480, 3}});
+        creditOvertime(f.hr, may);
+        QCOMPARE(tableText(f.hr, "worktime", "atime kqlid"), (QStringList{"3|A3", "2|A2"}));
     }
 
     void queries() {
