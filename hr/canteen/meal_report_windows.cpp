@@ -38,20 +38,20 @@ Formftrp::Formftrp(Client& hrClient)
 }
 
 void Formftrp::loadOneDepartment() {
-    fillAndList(listed, Select("ftcrp").orderBy({"zgid"}), [this] {
-        const QString department = chosenDepartment();
-        stageEmployeeMeals(database, validMonth(), department, PBar1->reporter());
-    });
+    fillAndList(listed, Select("ftcrp").orderBy({"zgid"}), [this] { loadMeals(chosenDepartment()); });
 }
 
 void Formftrp::loadAll() {
-    fillAndList(listed, Select("ftcrp").where("zgid<>'-1'").orderBy({"zgid"}),
-                [this] { stageEmployeeMeals(database, validMonth(), {}, PBar1->reporter()); });
+    fillAndList(listed, Select("ftcrp").where("zgid<>'-1'").orderBy({"zgid"}), [this] { loadMeals({}); });
 }
 
-Month Formftrp::validMonth() const {
-    chosenMonth();
-    return validMonthIn(Textmonth, client.today());
+void Formftrp::loadMeals(const std::optional<QString>& department) {
+    const Month month = chosenMonth();
+    if (!month.isValid())
+        throw wrongMonth(Textmonth);
+    const QString name = department ? departments.nameOf(database, *department).value_or("") : "";
+    stageEmployeeMeals(database, month, department, PBar1->reporter());
+    subject = {name, month.summaryKey()};
 }
 
 void DepartmentTotalsWindow::layOut(const std::vector<Item>& choices, const QString& fillCaption,

@@ -14,7 +14,7 @@ public:
 private:
     void loadOneDepartment();
     void loadAll();
-    Month validMonth() const;
+    void loadMeals(const std::optional<QString>& department);
 };
 
 // The two reports with a row per department and a total row.

@@ -2,16 +2,19 @@
 
 #include "hr/canteen/meal_rules.h"
 #include "hr/canteen/meal_summary_run.h"
+#include "hr/frame/all_departments.h"
 #include "hr/frame/stored_keys.h"
 #include "platform/data/bulk_writer.h"
 #include "platform/text/text.h"
 
+#include <QMap>
 #include <QSet>
 
 namespace firm::hr {
 namespace {
 
-const Select allDepartments = Select("tbm").where("bmid<>''");
+const Select employeesByNumber =
+    Select("tzg").columns({"bmid", "zgid"}).where("zgid is not null").orderBy({"zgid"});
 
 // Of a row whose first columns are the amountColumns.
 MealAmounts amountsIn(const Row& row) {
@@ -53,8 +56,7 @@ QHash<QString, EmployeeMeals> mealsByEmployee(Database& database, Month month) {
 
 QHash<QString, QStringList> employeesByDepartment(Database& database) {
     QHash<QString, QStringList> numbers;
-    database.forEach(Select("tzg").columns({"bmid", "zgid"}).where("zgid is not null").orderBy({"zgid"}),
-                     [&](const Row& row) { numbers[row[0].key()] << row[1].key(); });
+    database.forEach(employeesByNumber, [&](const Row& row) { numbers[row[0].key()] << row[1].key(); });
     return numbers;
 }
 
@@ -69,9 +71,9 @@ struct DepartmentReport {
     Zeros zerosInTotal = Zeros::Blank;
 };
 
-QHash<QString, MealAmounts> mealsByDepartment(Database& database, Month month,
-                                              const std::optional<QString>& clock) {
-    QHash<QString, MealAmounts> departments;
+QMap<QString, MealAmounts> mealsByDepartment(Database& database, Month month,
+                                             const std::optional<QString>& clock) {
+    QMap<QString, MealAmounts> departments;
     const Select summary = mealSummaryOf(month).columns(amountColumns + QStringList{"bmid", "arrid"});
     database.forEach(summary, [&](const Row& row) {
         if (!clock || numberKey(row["arrid"].text()) == *clock)
@@ -81,7 +83,7 @@ QHash<QString, MealAmounts> mealsByDepartment(Database& database, Month month,
 }
 
 void stageByDepartment(Database& database, Month month, const DepartmentReport& report) {
-    QHash<QString, MealAmounts> meals = mealsByDepartment(database, month, report.clock);
+    QMap<QString, MealAmounts> meals = mealsByDepartment(database, month, report.clock);
     QSet<QString> staged = keysIn(database, report.staged, "bmid");
 
     QStringList columns{"bmid", "bmname", "cmonth"};
@@ -96,14 +98,20 @@ void stageByDepartment(Database& database, Month month, const DepartmentReport& 
     };
 
     MealAmounts total;
-    for (const Row& department : database.rows(report.departments)) {
-        const QString code = department["bmid"].key();
-        // Taken out, so that a code that stands twice in tbm enters the total once.
-        const MealAmounts amounts = meals.take(code);
+    const auto addLine = [&](const Value& code, const Value& name, const MealAmounts& amounts) {
         total += amounts;
-        if (!staged.contains(code))
-            write(department["bmid"], department["bmname"], amounts, Zeros::Blank);
-        staged.insert(code);
+        if (!staged.contains(code.key()))
+            write(code, name, amounts, Zeros::Blank);
+        staged.insert(code.key());
+    };
+    // Taken out, so that a code that stands twice in tbm enters the total once.
+    for (const Row& department : database.rows(report.departments))
+        addLine(department["bmid"], department["bmname"], meals.take(department["bmid"].key()));
+    if (!meals.isEmpty()) {
+        MealAmounts others;
+        for (const MealAmounts& ofUnknownCode : meals)
+            others += ofUnknownCode;
+        addLine("其他", "", others); // a line without a code would outlast the emptying of the table
     }
     write("本月", "合计", total, report.zerosInTotal);
     writer.finish();
@@ -131,15 +139,22 @@ void stageEmployeeMeals(Database& database, Month month, const std::optional<QSt
         const QHash<QString, QStringList> staff = employeesByDepartment(database);
 
         BulkWriter writer(database, "ftcrp", QStringList{"zgid", "zgname", "bmname", "kqmonth"} + amountColumns);
-        for (const Row& row : database.rows(chosen.orderBy({"bmid"}))) {
-            const QStringList numbers = staff.value(row["bmid"].key());
+        const auto addEmployees = [&](const QStringList& numbers, const Value& departmentName) {
             int done = 0;
             for (const QString& number : numbers) {
                 if (const EmployeeMeals employee = unstaged.take(number); !employee.number.isNull())
-                    writer.add(withFigures({employee.number, employee.name, row["bmname"], monthKey},
+                    writer.add(withFigures({employee.number, employee.name, departmentName, monthKey},
                                            freeAndCharged(employee.amounts)));
                 progress(++done, int(numbers.size()));
             }
+        };
+        for (const Row& row : database.rows(chosen.orderBy({"bmid"})))
+            addEmployees(staff.value(row["bmid"].key()), row["bmname"]);
+        if (!department) {
+            QStringList others;
+            for (const Row& employee : peopleWithoutDepartment(database, employeesByNumber))
+                others << employee["zgid"].key();
+            addEmployees(others, "");
         }
         writer.finish();
     });

@@ -4,6 +4,7 @@
 #include "platform/text/dates.h"
 
 // The fills of the three meal reports. None of them empties its staging table or changes a row that it holds.
+// People whose department code is empty or unknown follow the departments, under an empty department name.
 namespace firm::hr {
 
 // ftcrp: a row for each employee with summary rows of the month, under the department that the employee is in now.

@@ -3,13 +3,10 @@
 #include "platform/text/numbers.h"
 
 namespace firm::hr {
-namespace {
 
 Refusal wrongMonth(Box* box) {
     return Refusal("错误的日期", box->widget());
 }
-
-} // namespace
 
 Month monthIn(Box* box, QDate today, Fraction fraction) {
     const std::optional<int> number = parseWholeNumber(box->text());

@@ -11,16 +11,17 @@ ReportWindow::ReportWindow(Client& hrClient, const QString& name, const QString&
     : HrWindow(hrClient, name, title), staging(std::move(table)), listed(database) {}
 
 QPushButton* ReportWindow::previewButton(const QString& name) {
-    return button(name, "打印预览", [this] { preview(staging.report(client)); });
+    return button(name, "打印预览", [this] { preview(staging.report(client, subject)); });
 }
 
 QPushButton* ReportWindow::printButton(const QString& name) {
-    return button(name, "打印", [this] { print(staging.report(client)); });
+    return button(name, "打印", [this] { print(staging.report(client, subject)); });
 }
 
 QPushButton* ReportWindow::emptyButton(const QString& name) {
     return button(name, "清空数据", [this] {
         database.underRunLock([this] { staging.empty(database); });
+        subject = {};
         listed.open(staging.rows());
     });
 }

@@ -21,7 +21,8 @@ protected:
     void print(const Report& report);
 
     const ReportStaging staging;
-    DataControl listed; // for the grid
+    DataControl listed;    // for the grid
+    ReportSubject subject; // of the last fill, until the table is emptied
 };
 
 // A report of one month, for one department or for all.

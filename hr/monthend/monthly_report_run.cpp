@@ -1,5 +1,6 @@
 #include "hr/monthend/monthly_report_run.h"
 
+#include "hr/frame/all_departments.h"
 #include "hr/frame/code_tables.h"
 #include "hr/frame/stored_keys.h"
 #include "platform/data/bulk_writer.h"
@@ -29,20 +30,36 @@ Values stagedRow(const Row& summary, const QString& department) {
     return row;
 }
 
-void stage(Database& database, Month month, const QString& code, const std::function<bool(const Row&)>& wanted,
-           const Progress& progress) {
-    const QString department = departments.nameOf(database, code).value_or("");
-    const Rows summaries =
-        database.rows(Select("kqcount").whereEquals("kqmonth", month.summaryKey()).whereEquals("bmid", code));
-    BulkWriter staged(database, monthlyReportStaging.table, stagedColumns);
+Select summariesOf(Month month) {
+    return Select("kqcount").whereEquals("kqmonth", month.summaryKey());
+}
+
+using Wanted = std::function<bool(const Row&)>;
+
+bool everyRow(const Row& /*summary*/) {
+    return true;
+}
+
+// Adds the wanted summary rows to the staging table, and makes the report of all that it then holds.
+Report stagedReport(Client& client, const ReportSubject& subject, const Rows& summaries, const Wanted& wanted,
+                    const Progress& progress) {
+    BulkWriter staged(client.database, monthlyReportStaging.table, stagedColumns);
     int done = 0;
     progress(done, int(summaries.size()));
     for (const Row& summary : summaries) {
         if (wanted(summary))
-            staged.add(stagedRow(summary, department));
+            staged.add(stagedRow(summary, subject.department));
         progress(++done, int(summaries.size()));
     }
     staged.finish();
+    return monthlyReportStaging.report(client, subject);
+}
+
+Report departmentReport(Client& client, Month month, const Row& department, const Wanted& wanted,
+                        const Progress& progress) {
+    const QString code = department["bmid"].text();
+    return stagedReport(client, {departments.nameOf(client.database, code).value_or(""), month.summaryKey()},
+                        client.database.rows(summariesOf(month).whereEquals("bmid", code)), wanted, progress);
 }
 
 } // namespace
@@ -58,10 +75,8 @@ std::vector<Report> reportDepartment(Client& client, Month month, const QString&
             staged.insert(summary["zgid"].key());
             return staged.size() > before;
         };
-        for (const Row& department : database.rows(Select("tbm").whereEquals("bmid", code))) {
-            stage(database, month, department["bmid"].text(), isNew, progress);
-            reports.push_back(monthlyReportStaging.report(client));
-        }
+        for (const Row& department : database.rows(Select("tbm").whereEquals("bmid", code)))
+            reports.push_back(departmentReport(client, month, department, isNew, progress));
     });
     return reports;
 }
@@ -69,12 +84,14 @@ std::vector<Report> reportDepartment(Client& client, Month month, const QString&
 std::vector<Report> reportAllDepartments(Client& client, Month month, const Progress& progress) {
     Database& database = client.database;
     std::vector<Report> reports;
-    const auto everyRow = [](const Row& /*summary*/) { return true; };
     database.underRunLock([&] {
         monthlyReportStaging.empty(database);
-        for (const Row& department : database.rows(Select("tbm").where("bmid<>''"))) {
-            stage(database, month, department["bmid"].text(), everyRow, progress);
-            reports.push_back(monthlyReportStaging.report(client));
+        for (const Row& department : database.rows(allDepartments)) {
+            reports.push_back(departmentReport(client, month, department, everyRow, progress));
+            monthlyReportStaging.empty(database);
+        }
+        if (const Rows others = peopleWithoutDepartment(database, summariesOf(month)); !others.empty()) {
+            reports.push_back(stagedReport(client, {"", month.summaryKey()}, others, everyRow, progress));
             monthlyReportStaging.empty(database);
         }
     });

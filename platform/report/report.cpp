@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/data/files.h"
+#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
 #include <QFileInfo>
@@ -21,18 +22,29 @@ QString withNamesReplaced(const QString& text, const std::function<QString(const
     return result + text.mid(copied);
 }
 
+// A text that has two decimals or fewer keeps its form.
+QString moneyText(const QString& text) {
+    const qsizetype point = text.indexOf('.');
+    const std::optional<double> amount = point >= 0 && text.size() - point > 3 ? parseNumber(text) : std::nullopt;
+    return amount ? plainText(roundHalfAway(*amount, 2)) : text;
+}
+
 } // namespace
 
 Report::Report(Database& database, const QString& templatePath, Record fields)
     : name_(QFileInfo(templatePath).completeBaseName()), fields_(std::move(fields)) {
-    const QString text = QString::fromUtf8(readFile(templatePath));
+    const QByteArray bytes = readFile(templatePath);
     try {
-        form_ = parseTemplate(text);
+        if (!bytes.isValidUtf8())
+            throw Failure("文件不是 UTF-8 编码，请以 UTF-8 编码另存");
+        form_ = parseTemplate(QString::fromUtf8(bytes));
         checkNames(database.columnsOf(form_.table));
     } catch (const Failure& failure) {
         throw Failure("无法使用报表模板 " + templatePath + "：" + failure.message());
     }
-    rows_ = database.rows(Select(form_.table));
+    rows_ = database.rows(Select(form_.table).orderBy(form_.order));
+    if (rows_.empty() && !form_.emptyHeading.isEmpty())
+        form_.heading = form_.emptyHeading;
 }
 
 void Report::checkNames(const Columns& columns) const {
@@ -43,9 +55,9 @@ void Report::checkNames(const Columns& columns) const {
     std::ranges::for_each(form_.tallColumns, check, &ReportColumn::name);
     for (const ReportColumns& line : form_.lines)
         std::ranges::for_each(line, check, &ReportColumn::name);
-    std::ranges::for_each(form_.breakColumns, check);
+    std::ranges::for_each(form_.order + form_.breakColumns, check);
     check(form_.totalColumn);
-    for (const QString& text : QStringList{form_.title} + form_.heading + form_.footing)
+    for (const QString& text : QStringList{form_.title} + form_.heading + form_.emptyHeading + form_.footing)
         withNamesReplaced(text, [&](const QString& name) {
             if (!fields_.contains(name))
                 check(name);
@@ -54,7 +66,10 @@ void Report::checkNames(const Columns& columns) const {
 }
 
 QString Report::cell(int row, const QString& column) const {
-    return column.isEmpty() || row >= rowCount() ? QString() : rows_[size_t(row)][column].text().trimmed();
+    if (column.isEmpty() || row >= rowCount())
+        return {};
+    const QString text = rows_[size_t(row)][column].text().trimmed();
+    return form_.moneyColumns.contains(column) ? moneyText(text) : text;
 }
 
 bool Report::isTotal(int row) const {

@@ -18,7 +18,7 @@ public:
     QString title() const { return filledIn(form_.title, 0); }
 
     int rowCount() const { return int(rows_.size()); }
-    // Empty for a column without a name.
+    // As it goes on the page; empty for a column without a name.
     QString cell(int row, const QString& column) const;
     bool isTotal(int row) const;
     bool startsPage(int row) const;

@@ -55,8 +55,12 @@ void readColumn(ReportTemplate& form, const QStringList& values) {
     ReportColumns& line = form.lines.empty() ? form.tallColumns : form.lines.back();
     if (line.size() == mostColumnsInALine)
         throw Failure("栏目太多");
-    const auto alignment = oneOf<Qt::Alignment>(
-        values[3], {{"left", Qt::AlignLeft}, {"center", Qt::AlignHCenter}, {"right", Qt::AlignRight}});
+    const auto alignment = oneOf<Qt::Alignment>(values[3], {{"left", Qt::AlignLeft},
+                                                            {"center", Qt::AlignHCenter},
+                                                            {"right", Qt::AlignRight},
+                                                            {"money", Qt::AlignRight}});
+    if (values[3] == "money")
+        form.moneyColumns << values[0];
     line.push_back({values[0], values[1], numberBetween(values[2], 1, 1000), alignment, values.value(4)});
 }
 
@@ -78,6 +82,8 @@ void readLine(ReportTemplate& form, const QString& line) {
 
     if (keyword == "table")
         form.table = text;
+    else if (keyword == "order")
+        form.order = values;
     else if (keyword == "title")
         form.title = text;
     else if (keyword == "paper")
@@ -86,6 +92,8 @@ void readLine(ReportTemplate& form, const QString& line) {
         form.fontPoints = numberBetween(text, 5, 16);
     else if (keyword == "heading")
         form.heading = values;
+    else if (keyword == "empty")
+        form.emptyHeading = values;
     else if (keyword == "footing")
         form.footing = values;
     else if (keyword == "total")

@@ -71,6 +71,25 @@ private slots:
         QVERIFY(f.report(list).isTotal(2) && !f.report(list).isTotal(1));
     }
 
+    void moneyHasAtMostTwoDecimals() {
+        Fixture f;
+        const std::vector<std::pair<QString, QString>> cases{{"15.2380952380952", "15.24"},
+                                                             {"0.0999999999999996", "0.1"},
+                                                             {"-1.005", "-1.01"},
+                                                             {"-0.004", "0"},
+                                                             {"99.999", "100"},
+                                                             {"800.00", "800.00"},
+                                                             {".50", ".50"},
+                                                             {"1.5 元整", "1.5 元整"}};
+        for (const auto& [staged, shown] : cases) {
+            f.hr.remove(Select("pay"));
+            f.add({{{}, {}, staged, {}, staged}});
+            const Report report = f.report(list + "column: net | 实发 | 10 | money");
+            QCOMPARE(report.cell(0, "net"), shown);
+            QCOMPARE(report.cell(0, "name"), staged);
+        }
+    }
+
     void everyRowIsWholeOnExactlyOnePage() {
         Fixture f;
         f.addEmployees(120);
@@ -133,12 +152,16 @@ private slots:
             {list + "paper: A4", "第 10 行"},
             {list + "column: gross | 应发 | 5 | right", "gross"},
             {list + "footing: {clerk}", "clerk"},
+            {list + "empty: {clerk}", "clerk"},
+            {list + "order: age", "age"},
             {list + "table: nowhere", "nowhere"},
         };
         for (const auto& [text, fault] : cases) {
             const QString message = failureOf([&] { f.report(text); });
             QVERIFY2(message.contains("pay.rpt") && message.contains(fault), qPrintable(message));
         }
+        writeFile(f.path("gbk.rpt"), list.toUtf8() + "title: \xd0\xbd\xd7\xca");
+        QVERIFY(failureOf([&] { Report(f.hr, f.path("gbk.rpt"), {{"kind", ""}}); }).contains("UTF-8"));
         QVERIFY(failureOf([&] { Report(f.hr, f.path("lost.rpt")); }).contains("lost.rpt"));
         QCOMPARE(f.report(QChar(QChar::ByteOrderMark) + QString(list).replace("\n", "\r\n")).form().table, "pay");
     }

@@ -213,6 +213,44 @@ private slots:
         window.keys("1");
         window.click("Command2");
         QCOMPARE(window.rows("DG1"), QStringList{"0003||财务部||||6|||||2004-1"});
+
+        window.click("Command4");
+        window.type("Textmonth", "2");
+        window.click("Command2");
+        window.click("Command6");
+        QVERIFY(f.printed({"部门：财务部 月份：2004-2"}));
+        window.click("Command4");
+        window.click("Command6");
+        QVERIFY(f.printed({"部门： 月份："}));
+    }
+
+    void thoseOfNoKnownDepartmentComeOnceAfterTheDepartments() {
+        Canteen f;
+        insertRows(f.hr, "tbm", "bmid bmname", {{"", "无号"}});
+        insertRows(f.hr, "ftset", "ftname arrid", {{"一厅", "1"}});
+        insertRows(f.hr, "tzg", "zgid bmid", {{"0006", {}}, {"0005", ""}, {"0004", "77"}});
+        insertRows(f.hr, "ftcount", "zgid bmid zzf kmonth arrid",
+                   {{"0001", "01 ", 24, "2004-1", "1"},
+                    {"0004", "77", 30, "2004-1", "1"},
+                    {"0005", "", 45, "2004-1", "1"},
+                    {"0006", {}, 75, "2004-1", "2"},
+                    {"0006", {}, 9, "2003-12", "1"}});
+        const OpenWindow employees = f.open<Formftrp>();
+        const OpenWindow meals = f.open<Formbmftc>();
+        const OpenWindow deductions = f.open<Formbmftk>();
+        for (const OpenWindow& window : {employees, meals, deductions}) {
+            window.type("Textmonth", "1");
+            window.click("Command1");
+            window.click("Command1");
+        }
+        QCOMPARE(tableText(f.hr, "ftcrp", "zgid bmname zzf").join(u' '),
+                 "0001|生产部|24 0004||30 0005||45 0006||75");
+        QCOMPARE(tableText(f.hr, "bmftc", "bmid bmname cm").join(u' '),
+                 "02|财务部|∅ 01|生产部|24 其他||75 本月|合计|99 本月|合计|99");
+        QCOMPARE(tableText(f.hr, "bmftk", "bmid bmname czm").join(u' '),
+                 "01|生产部|24 02|财务部|∅ 其他||150 本月|合计|174 本月|合计|174");
+        deductions.click("Command4");
+        QCOMPARE(tableText(f.hr, "bmftk"), QStringList());
     }
 
     void theDepartmentReportsRefuseWhatTheyCannotRead() {

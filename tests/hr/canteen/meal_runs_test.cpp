@@ -85,15 +85,17 @@ private slots:
                     {"0001", "2004-2-2", 3, 1, "5", 0, 1},
                     {"0001", "2004-2-2", 4, 2, "4", 0, 1},
                     {"0002", "2004-2-2", 4, 2, "3", 1, 0}});
+        insertRows(f.hr, "ftcount", "zgid kmonth arrid", {{"0001", "2004-1", "1"}});
         summariseMeals(f.hr, {2004, 2});
+        const Select february = Select("ftcount").whereEquals("kmonth", "2004-2");
         const QString first = "0001|张三|01|0|0|6|0|0|3|0|0|2004-2|01";
-        QCOMPARE(tableText(f.hr, "ftcount"), QStringList{first});
+        QCOMPARE(tableText(f.hr, february), QStringList{first});
 
         f.hr.execute("update ftkq set gf=0, zf=1 where arrid=1");
         insertRows(f.hr, "tzg", "zgid", {{"0002"}});
         insertRows(f.hr, "ftset", "arrid", {{"2"}});
         summariseMeals(f.hr, {2004, 2});
-        QCOMPARE(tableText(f.hr, "ftcount"),
+        QCOMPARE(tableText(f.hr, february),
                  (QStringList{first, "0001|张三|01|0|3|0|0|0|0|0|0|2004-2|2", "0002|∅|∅|0|0|0|0|0|0|0|0|2004-2|01",
                               "0002|∅|∅|0|0|0|0|0|0|3|0|2004-2|2"}));
     }

@@ -56,16 +56,20 @@ private slots:
         for (const char* category : {"B1", "B2", "B3", "B4", "B5", "C1", "C2", "C3", "A1"})
             insertRows(f.hr, "kqwrite", "zgid wdate kqlid ctime",
                        {{"0001", "2003-5-1", category, ++hours}, {"0001", "2003-6-1", category, 8}});
+        insertRows(f.hr, "kqwrite", "zgid wdate kqlid ctime",
+                   {{"0001", "2003-4-30", "B1", 16}, {"0001", "2003-5-31", "B1", 8}});
+        insertRows(f.hr, "kqcount", "zgid kqmonth", {{"0001", "2003-4"}, {"0007", "2002-5"}});
         insertRows(f.hr, "worktime", "zgid workdate kweek losskqid kqlid atime",
                    {{"0001", "2003-4-30", 3, 0, "A1", 9},
                     {"0001", "2003-5-1", 4, 0, "A3", 1.5},
-                    {"0001", "2003-5-31", 6, 0, "A2", 2.5}});
+                    {"0001", "2003-5-31", 6, 0, "A2", 2.5},
+                    {"0001", "2003-6-1", 7, 0, "A2", 9}});
         summariseMonth(f.hr, {2003, 5}, 22);
         const OpenWindow window = f.open<Fmkqcount>();
         insertRows(f.hr, "tzg", "zgid jobid", {{"0007", "w1"}});
         window.type("Textmonth", "5\t20");
         window.click("Command1");
-        QCOMPARE(window.rows("DG1"), (QStringList{"0001|张三|01|22|0|2.5|1.5|2|0|0|0|3|4|2|1|6|7|8|5|16.5|2003-5",
+        QCOMPARE(window.rows("DG1"), (QStringList{"0001|张三|01|22|0|2.5|1.5|2|0|0|0|3|4|2|9|6|7|8|5|15.5|2003-5",
                                                   "0007|||20|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|2003-5"}));
     }
 

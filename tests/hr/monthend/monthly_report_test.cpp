@@ -67,13 +67,32 @@ private slots:
         QCOMPARE(printed.size(), 3);
         QVERIFY(printed[0].count("2003-5") == 1 && printed[0].contains("王五"));
         QVERIFY(printed[1].count("2003-5") == 2 && !printed[1].contains("王五"));
-        QVERIFY(!printed[2].contains("2003-5"));
+        QVERIFY2(printed[2].contains("部门：其他 月份：2003-5\n") && !printed[2].contains("000"),
+                 qPrintable(printed[2]));
         QVERIFY(f.staged().isEmpty() && window.rows("DG1").isEmpty());
 
         f.today = {2003, 1, 6};
         window.type("Textmonth", "12");
         window.click("Command6");
         QVERIFY(f.printed().last().contains("0001 张三 生产部 2002-12 23 23"));
+    }
+
+    void thoseOfNoKnownDepartmentGetOneFurtherReport() {
+        Summaries f;
+        insertRows(f.hr, "kqcount", "zgid bmid kqmonth pkq",
+                   {{"0004", "77", "2003-5", 4},
+                    {"0005", "", "2003-5", 5},
+                    {"0006", {}, "2003-5", 6},
+                    {"0007", "01 ", "2003-5", 7},
+                    {"0008", "77", "2003-4", 8}});
+        const OpenWindow window = f.open<Formkrp>();
+        window.type("Textmonth", "5");
+        window.click("Command1");
+        const QStringList printed = f.printed();
+        QCOMPARE(printed.size(), 4);
+        QVERIFY2(printed[3].contains("\n0004 2003-5 4\n0005 2003-5 5\n0006 2003-5 6\n"), qPrintable(printed[3]));
+        QCOMPARE(printed[3].count("2003-"), 3);
+        QCOMPARE(f.staged(), "");
     }
 
     void whatCannotBePrintedGivesOneMessageAndLosesNothing() {

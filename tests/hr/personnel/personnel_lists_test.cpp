@@ -43,11 +43,14 @@ private slots:
         QCOMPARE(listedNumbers(window) + u'/' + window.text("Textcount"), "0001 0002 0003/3");
         QCOMPARE(tableText(f.hr, "zgrep").last(), "0003|王五||||∅|∅|∅|∅|∅||2003-6-10");
 
+        f.today = {2003, 7, 1};
         window.click("Command6");
         const QString printed = pdfTexts(f.settings.pdfFolder).value(0);
-        QVERIFY2(printed.contains(
-                     "0001 张三 男 生产部 普工 高中 1980-1-2 2001-3-1 2001-6-1 320583198001020011 东街1号"),
-                 qPrintable(printed));
+        QVERIFY2(
+            printed.contains("制表日期：2003-7-1\n") &&
+                printed.contains(
+                    "0001 张三 男 生产部 普工 高中 1980-1-2 2001-3-1 2001-6-1 320583198001020011 东街1号\n0002 "),
+            qPrintable(printed));
         window.click("Command4");
         QCOMPARE(f.stored("zgrep") + listedNumbers(window) + window.text("Textcount"), "0");
     }
