@@ -4,6 +4,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +18,7 @@ constexpr double lastGradeWithOvertime = 7;
 // One employee's pay by grade for the month.
 struct PayRunWork {
     double grade = 0;
-    double other = 0, base = 0, post = 0, supervisor = 0, housing = 0;
+    double base = 0, post = 0, supervisor = 0, housing = 0;
     double baseRate = 0; // per day for a day-rated grade, else per month
 
     bool dayRated() const { return grade < firstMonthlyGrade; }
@@ -41,6 +42,29 @@ std::optional<T> lookUp(const QHash<QString, T>& table, const QString& number) {
     return found == table.cend() ? std::nullopt : std::optional(*found);
 }
 
+// What the month adds to one row and takes off it.
+struct MonthInputs {
+    std::optional<VariablePay> variablePay;
+    DeductWork deductions;
+};
+
+// Hands out an employee's inputs once, however many rows the employee has.
+class UnbookedInputs {
+public:
+    explicit UnbookedInputs(const PayInputs& inputs) : inputs_(inputs) {}
+
+    MonthInputs take(const QString& number) {
+        if (booked_.contains(trimBlanks(number)))
+            return {};
+        booked_.insert(trimBlanks(number));
+        return {lookUp(inputs_.variablePay, number), lookUp(inputs_.deductions, number).value_or(DeductWork())};
+    }
+
+private:
+    const PayInputs& inputs_;
+    QSet<QString> booked_;
+};
+
 // ---- What every row has
 
 double rounded(double amount, int decimals = 0) {
@@ -55,8 +79,7 @@ void bookVariablePay(PayrollRow& row, const VariablePay& pay) {
 }
 
 // Books the employee's deductions of the month.
-void ccd(PayrollRow& row, const PayInputs& inputs) {
-    const DeductWork deductWork = lookUp(inputs.deductions, row.num).value_or(DeductWork());
+void ccd(PayrollRow& row, const DeductWork& deductWork) {
     row.bhsu = deductWork.bn;
     row.bh3 = deductWork.prem;
     row.bhsb = deductWork.subv;
@@ -93,7 +116,7 @@ PayRunWork kgs1(PayrollRow& row, const Attendance& month, const PayInputs& input
     double overtime = 0;
     if (employee) {
         work.grade = employee->grade;
-        work.other = employee->other;
+        row.seoth = employee->other;
         const size_t step = stepOf(*employee, row);
         if (const auto found = inputs.gradePay.find(work.grade); found != inputs.gradePay.end()) {
             const GradePay& pay = found->second;
@@ -103,7 +126,6 @@ PayRunWork kgs1(PayrollRow& row, const Attendance& month, const PayInputs& input
             row.seaple = work.base = work.baseRate * times;
             row.sea2 = work.post = dailyPost ? *dailyPost * month.pkq : pay.post;
             row.sehou = work.housing = pay.housing * times;
-            row.seoth = work.other;
             if (employee->supervisor)
                 row.semanag = work.supervisor = pay.supervisor * times;
             overtime = pay.workdayRate * month.pjb + pay.restDayRate * month.xjb + pay.holidayRate * month.jjb;
@@ -142,7 +164,8 @@ double fullAttendanceBonus(const Attendance& month, double grade) {
     return grade <= 7 ? 50 : 100;
 }
 
-Payslip payByAttendance(const Attendance& month, const QString& department, const PayInputs& inputs) {
+Payslip payByAttendance(const Attendance& month, const QString& department, const MonthInputs& own,
+                        const PayInputs& inputs) {
     Payslip slip{{inputs.yearmon, department, month.zgid, month.zgname},
                  {inputs.domesticBrackets, inputs.domesticThreshold, true}};
     PayrollRow& row = slip.row;
@@ -151,17 +174,17 @@ Payslip payByAttendance(const Attendance& month, const QString& department, cons
     row.delay = month.klast;
     row.decs = month.kfast;
 
-    const std::optional<VariablePay> variablePay = lookUp(inputs.variablePay, month.zgid);
-    if (variablePay)
-        bookVariablePay(row, *variablePay);
-    const bool pieceWork = variablePay && inputs.pieceWorkDepartments.contains(trimBlanks(month.bmid));
+    if (own.variablePay)
+        bookVariablePay(row, *own.variablePay);
+    // It does not matter which of the employee's rows has the variable pay.
+    const bool pieceWork =
+        lookUp(inputs.variablePay, month.zgid) && inputs.pieceWorkDepartments.contains(trimBlanks(month.bmid));
     const PayRunWork payRunWork = pieceWork ? PayRunWork() : kgs1(row, month, inputs);
     bookCuts(row, month, payRunWork);
     row.bh1 = fullAttendanceBonus(month, payRunWork.grade);
 
-    // The employee's own amount is paid even where the grade has no pay row and so nothing was booked.
-    row.bhtot = rounded(grossPayOf(row) + (row.seoth ? 0 : payRunWork.other));
-    ccd(row, inputs);
+    row.bhtot = rounded(grossPayOf(row));
+    ccd(row, own.deductions);
     settle(slip);
     return slip;
 }
@@ -181,11 +204,11 @@ void addStandingPay(Payslip& slip, const StandingPay& pay) {
 }
 
 // Both kinds of staff are taxed by the expatriates' brackets, each above its own threshold.
-Payslip payStandingPay(const StandingPay& pay, double threshold, const PayInputs& inputs) {
+Payslip payStandingPay(const StandingPay& pay, double threshold, const MonthInputs& own, const PayInputs& inputs) {
     Payslip slip{{inputs.yearmon, pay.unit, pay.num, pay.name}, {inputs.expatriateBrackets, threshold}};
-    bookVariablePay(slip.row, lookUp(inputs.variablePay, pay.num).value_or(VariablePay()));
+    bookVariablePay(slip.row, own.variablePay.value_or(VariablePay()));
     slip.row.bhtot = grossPayOf(slip.row);
-    ccd(slip.row, inputs);
+    ccd(slip.row, own.deductions);
     addStandingPay(slip, pay);
     return slip;
 }
@@ -210,21 +233,27 @@ std::vector<PayrollRow> computePayroll(const PayInputs& inputs, const Progress& 
         slips.push_back(std::move(slip));
     };
 
+    // The expatriates' rows have the first claim on the month's inputs, though they are listed later.
+    UnbookedInputs unbooked(inputs);
+    std::vector<Payslip> expatriates;
+    expatriates.reserve(inputs.expatriates.size());
+    for (const StandingPay& pay : inputs.expatriates)
+        expatriates.push_back(payStandingPay(pay, inputs.expatriateThreshold, unbooked.take(pay.num), inputs));
+
     int done = 0;
     for (const Attendance& month : inputs.attendance) {
         progress(++done, int(inputs.attendance.size()));
         const QString department =
             month.bmid.isEmpty() ? QString() : inputs.departmentNames.value(textKey(month.bmid));
         if (trimBlanks(department) != "停薪留职")
-            keep(payByAttendance(month, department, inputs));
+            keep(payByAttendance(month, department, unbooked.take(month.zgid), inputs));
     }
-    for (const StandingPay& pay : inputs.expatriates)
-        keep(payStandingPay(pay, inputs.expatriateThreshold, inputs));
+    std::ranges::for_each(expatriates, keep);
     for (const StandingPay& pay : inputs.fixedPay) {
         if (const std::optional<size_t> existing = lookUp(firstSlipOf, pay.num))
             addStandingPay(slips[*existing], pay);
         else
-            keep(payStandingPay(pay, inputs.domesticThreshold, inputs));
+            keep(payStandingPay(pay, inputs.domesticThreshold, unbooked.take(pay.num), inputs));
     }
 
     std::vector<PayrollRow> rows(slips.size());

@@ -3,7 +3,6 @@
 #include "payroll/computation/pay_rules.h"
 #include "payroll/frame/tax_thresholds.h"
 #include "platform/data/bulk_writer.h"
-#include "platform/text/text.h"
 
 namespace firm::payroll {
 namespace {
@@ -107,8 +106,7 @@ PayInputs loadInputs(Database& payroll, Database& hr, Month month) {
 
 } // namespace
 
-std::optional<QString> runPayroll(Database& payroll, Database& hr, Month month, const Progress& progress) {
-    std::optional<QString> lastWithFixedPay;
+void runPayroll(Database& payroll, Database& hr, Month month, const Progress& progress) {
     payroll.underRunLock([&] {
         const PayInputs inputs = loadInputs(payroll, hr, month);
         const int allSummaries = hr.count(Select("kqcount"));
@@ -121,22 +119,24 @@ std::optional<QString> runPayroll(Database& payroll, Database& hr, Month month, 
         for (const PayrollRow& row : rows)
             writer.add(row.values());
         writer.finish();
-        if (!inputs.fixedPay.empty())
-            lastWithFixedPay = trimBlanks(inputs.fixedPay.back().num);
     });
-    return lastWithFixedPay;
 }
 
-void reloadFromArchive(Database& payroll, const Select& archived) {
+bool reloadFromArchive(Database& payroll, const Select& archived) {
     QStringList copies;
     for (const QString& name : payrollColumnNames())
         copies << "coalesce(" + bracketed(name) + (textColumnNames.contains(name) ? ",'')" : ",0)");
+    bool found = false;
     payroll.underRunLock([&] {
+        found = payroll.exists(archived);
+        if (!found)
+            return;
         payroll.remove(workingPayroll);
         payroll.execute(QString("insert into vupayroll (%1) select %2 %3 order by row_id")
                             .arg(bracketed(payrollColumnNames()), copies.join(u','), archived.fromClause()),
                         archived.values());
     });
+    return found;
 }
 
 } // namespace firm::payroll

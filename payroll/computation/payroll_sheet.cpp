@@ -146,21 +146,19 @@ void Form2::runPayrollOfAMonth() {
     // The bar skips quick steps unless they fill it, which one month out of several never does.
     int reached = 0;
     const Progress bar = ProgressBar1->reporter();
-    const std::optional<QString> lastWithFixedPay =
-        runPayroll(database, client.hr, *month, [&](int row, int rows) { bar(reached = row, rows); });
+    runPayroll(database, client.hr, *month, [&](int row, int rows) { bar(reached = row, rows); });
     ProgressBar1->setValue(reached);
-
-    // The list ends on the row that the run dealt with last.
-    if (lastWithFixedPay)
-        Adodc2.open(Select("vupayroll").whereEquals("num", *lastWithFixedPay));
-    else
-        listAllFromTheLast();
+    listAllFromTheLast();
 }
 
 void Form2::reloadAMonth() {
     if (!Form6::ask(client, this))
         return;
-    reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause));
+    if (!shared.whereClause &&
+        !askYesNo(this, "没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？", "寻找旧资料"))
+        return;
+    if (!reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause)))
+        throw Refusal("没有符合条件的旧资料，目前的薪资资料没有改变。");
     listAllFromTheLast();
 }
 

@@ -48,6 +48,10 @@ inline void expectDeletionQuestion(QMessageBox::StandardButton answer) {
     expectQuestion("确定是否删除", "\uE718删除\uE19D", answer);
 }
 
+inline void expectWholeArchiveQuestion(QMessageBox::StandardButton answer) {
+    expectQuestion("没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？", "寻找旧资料", answer);
+}
+
 // The condition dialog comes up, is filled in, and is left by its key.
 inline void expectCondition(const QString& field, const QString& comparison, const QString& value) {
     expectModal("Form6", [=](const OpenWindow& dialog) {

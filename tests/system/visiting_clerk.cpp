@@ -84,6 +84,7 @@ void payTheMonth() {
         if (!sheet.rows("DataGrid1").isEmpty())
             throw Failure("the row was not deleted");
         expectModal("Form6", [](const OpenWindow& dialog) { dialog.click("exi"); });
+        expectWholeArchiveQuestion(Yes);
         sheet.click("seold");
         sheet.click("exi");
     });

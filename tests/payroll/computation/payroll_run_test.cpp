@@ -35,7 +35,9 @@ struct PayMonth : PayrollFixture {
                     {"2002/01", "9001", 0, 0, 0, 123.45},
                     {"2002/02", "0001", 9, 9, 9, 9}});
         insertRows(payroll, "vu5", "yearmon num bn prem subv kop hotel other kre mrple",
-                   {{"2002/01", "0001", 1, 50, 3, 4, 5, 6, 7, 8},
+                   {{"2001/12", "0001", 9, 9, 9, 9, 9, 9, 9, 9},
+                    {"2002/02", "0002", 9, 9, 9, 9, 9, 9, 9, 9},
+                    {"2002/01", "0001", 1, 50, 3, 4, 5, 6, 7, 8},
                     {"2002/01", "0004", {}, 90, {}, {}, {}, {}, {}, {}},
                     {"2002/01", "9001", {}, 200, {}, {}, {}, {}, {}, {}}});
         insertRows(payroll, "vutaiwan", "unit num name cour post manag house other",
@@ -101,6 +103,57 @@ private slots:
         f.payroll.execute("update vu4 set cnse=1400, twse=null");
         runPayroll(f.client.database, f.client.hr, {2002, 1});
         QCOMPARE(tableText(f.payroll, "vupayroll", "bh2").join(u' '), "2.8 234.6 0 5 288.5175 15.075");
+    }
+
+    // No two inputs are equal, so none can be swapped or left unread.
+    void everyInputReachesItsOwnColumn() {
+        PayMonth f;
+        insertRows(
+            f.hr, "kqcount",
+            "zgid zgname bmid kqmonth pkq pjb xjb jjb realkq klast kfast lastkq kuag txiu gonsan binja sija "
+            "hunja sanja canja gonti",
+            {{"0007", "各异", "01", "2002-3", 20, 2, 3, 5, 19, 6, 7, 1.5, 0.25, 64, 16, 2.5, 1, 24, 40, 4, 0.5}});
+        insertRows(f.payroll, "vu2", "na1 t14 t15 mey mag house addhr addda addta",
+                   {{7, 3100, 3200, 480, 320, 160, 11, 13, 17}});
+        insertRows(f.payroll, "vu3", "num g r manager other", {{"0007", 7, 15, "是", 33}});
+        insertRows(f.payroll, "vu6", "yearmon num mkr1 mkr2 mkr3 mkr4", {{"2002/03", "0007", 101, 102, 103, 104}});
+        insertRows(f.payroll, "vu5", "yearmon num bn prem subv kop hotel other kre mrple",
+                   {{"2002/03", "0007", 21, 82, 23, 29, 25, 26, 27, 28}});
+        runPayroll(f.client.database, f.client.hr, {2002, 3});
+        // Overtime 22 + 39 + 85; 8.25 weighted hours at 20, 3 and 2, and 10.25 at 1; gross 4193 + 556 − 216.5 + 50
+        // → 4582; tax 10% of 3500 − 25.
+        QCOMPARE(
+            tableText(f.payroll, "vupayroll").first(),
+            "2002/03|生产部|0007|各异|86.5|1|6|7|3200|480|320|160|33|101|102|103|104|146|165|24.75|16.5|10.25|"
+            "50|4582|325|21|82|23|28|29|25|26|559|27|4050");
+    }
+
+    void theMonthsInputsAreBookedInOneOfAnEmployeesRows() {
+        PayMonth f;
+        insertRows(f.hr, "kqcount", "zgid bmid kqmonth pkq",
+                   {{"9001", "02", "2002-3", 20},
+                    {"0004", "09", "2002-3", 20},
+                    {"0004", "01", "2002-3", 20},
+                    {" 0004", "01", "2002-3", 20}});
+        insertRows(f.payroll, "vu3", "num g r", {{"9001", 4, 2}});
+        insertRows(f.payroll, "vu6", "yearmon num mkr4", {{"2002/03", "9001", 1000}, {"2002/03", "0004", 2000}});
+        insertRows(f.payroll, "vu5", "yearmon num bn kre",
+                   {{"2002/03", "9001", 30, 3}, {"2002/03", "0004", 40, 4}});
+        runPayroll(f.client.database, f.client.hr, {2002, 3});
+        QCOMPARE(tableText(f.payroll, "vupayroll", "num seaple chte bhsu bhtt bhtot"),
+                 (QStringList{"9001|∅|∅|0|0|50",          // a piece worker all the same: no pay by grade
+                              "0004|1300|2000|40|4|3690", // 1090 by grade and 600 fixed
+                              " 0004|800|∅|0|0|1090", "9001|5000|1000|30|3|7000", "0006|1500.5|0|0|0|1500.5"}));
+    }
+
+    void overtimeAndBonusChangeWithTheGrade() {
+        for (const auto& [grade, expected] :
+             std::map<double, QString>{{7, "30|50"}, {8, "|100"}, {9, "|100"}, {10, "|0"}}) {
+            PayInputs inputs = oneEmployee({.pkq = 22, .pjb = 3}, grade);
+            inputs.gradePay[grade].workdayRate = 10;
+            const PayrollRow row = computePayroll(inputs).at(0);
+            QCOMPARE(Value(row.chadd).text() + u'|' + Value(row.bh1).text(), expected);
+        }
     }
 
     void fixedPayJoinsTheFirstRowOfItsEmployee() {
@@ -184,10 +237,12 @@ private slots:
         expectModal("Form6", [](const OpenWindow& dialog) { dialog.closeByFrame(); });
         sheet.click("seold");
 
-        f.payroll.execute("update vu3 set r=2.5 where num='0002'");
-        expectMonth("200201");
-        expectFailure("0002 主管");
-        sheet.click("loa");
+        for (const double step : {2.5, -1.0, 16.0}) {
+            f.payroll.execute("update vu3 set r=? where num='0002'", {step});
+            expectMonth("200201");
+            expectFailure("0002 主管");
+            sheet.click("loa");
+        }
 
         // The net pay of the last row is too large to store, so this one fails after the table was emptied.
         f.payroll.execute("update vu3 set r=2");
@@ -209,7 +264,8 @@ private slots:
         sheet.click("loa");
         const auto* bar = sheet.control<QProgressBar>("ProgressBar1");
         QCOMPARE(std::pair(bar->value(), bar->maximum()), std::pair(5, 6));
-        QCOMPARE(sheet.rows("DataGrid1"), QStringList{"2002/01|总务部|0006|固定|||||1500.5|0|0|0|0"});
+        QCOMPARE(sheet.rows("DataGrid1").mid(5), QStringList{"2002/01|总务部|0006|固定|||||1500.5|0|0|0|0"});
+        QCOMPARE(sheet.currentRow("DataGrid1"), 5);
         sheet.click("al");
         QCOMPARE(sheet.captions("DataGrid1"),
                  "年月|单位|工号|姓名|有薪假|无薪假|迟到|旷工|本薪|岗位|主管|住房|其他");
@@ -235,7 +291,17 @@ private slots:
         QCOMPARE(f.payroll.count(Select("vupayroll")), 5);
     }
 
-    void anArchivedMonthComesBack() {
+    void theOwnAmountOfAGradeWithoutPaySurvivesACorrection() {
+        PayMonth f;
+        f.payroll.execute("update vu3 set g=3 where num='0001'");
+        runPayroll(f.client.database, f.client.hr, {2002, 1});
+        const OpenWindow sheet = f.openSheet();
+        QCOMPARE(sheet.texts("Text5 Text31 Text18 Text19"), "|30|50|80");
+        sheet.type("Text12", "5");
+        QCOMPARE(sheet.text("Text19"), "85");
+    }
+
+    void anArchivedMonthComesBackButNeverByASlip() {
         PayMonth f;
         insertRows(f.payroll, "vupayroll", "num", {{"old"}});
         insertRows(
@@ -247,9 +313,17 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vupayroll", "num name bhoth bhsutot total"),
                  QStringList({"0002|乙|1|2|0", "0001||0|4|0"}));
         QCOMPARE(sheet.currentRow("DataGrid1"), 1);
-        expectCondition("年月", "<", "2002/01");
+
+        f.payroll.execute("update vupayroll set total=7");
+        expectCondition("年月", "=", "2002/1");
+        expectNotice("没有符合条件的旧资料，目前的薪资资料没有改变。");
         sheet.click("seold");
-        QVERIFY(tableText(f.payroll, "vupayroll").isEmpty());
+        for (const auto& [answer, totals] : {std::pair(No, "7 7"), std::pair(Yes, "0 0 0")}) {
+            expectCondition("", "", "");
+            expectWholeArchiveQuestion(answer);
+            sheet.click("seold");
+            QCOMPARE(tableText(f.payroll, "vupayroll", "total").join(u' '), totals);
+        }
     }
 };
 
