@@ -8,7 +8,7 @@ create table vupayroll (
     bhsutot double, bhtt double, total double
 );
 
--- The archive: every row that was printed, one per pay month and employee.
+-- The archive: each employee's rows of a pay month as they were last printed.
 create table vupayrollto (
     yearmon text, unit text, num text, name text, yespay double, nopay double, delay double, decs double,
     seaple double, sea2 double, semanag double, sehou double, seoth double,

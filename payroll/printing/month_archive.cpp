@@ -4,57 +4,66 @@
 #include "platform/data/bulk_writer.h"
 #include "platform/text/text.h"
 
-#include <set>
-
 namespace firm::payroll {
 namespace {
 
-const QString archive = "vupayrollto";
-
-std::pair<QString, QString> keyOf(const PayrollValues& row) {
-    return {trimBlanks(row[Yearmon].text()), trimBlanks(row[Num].text())};
-}
+const Select archive("vupayrollto");
 
 } // namespace
 
-void MonthArchive::arcpost(const std::vector<PayrollValues>& rows) {
-    std::map<std::pair<QString, QString>, const PayrollValues*> lastOfKey;
-    std::set<QString> months;
-    for (const PayrollValues& row : rows) {
-        lastOfKey[keyOf(row)] = &row;
-        months.insert(keyOf(row).first);
-    }
-    for (const QString& yearmon : months)
-        catchUp(yearmon);
+MonthArchive::MonthArchive(Database& database, const std::vector<PayrollValues>& working) : database_(database) {
+    for (const PayrollValues& row : working)
+        working_[keyOf(row)].push_back(row);
+}
 
-    BulkWriter added(database_, archive, payrollColumnNames());
-    BulkWriter overwritten(database_, archive, payrollColumnNames(), BulkWriter::Mode::Update);
-    for (const PayrollValues& row : rows) {
-        const auto last = lastOfKey.extract(keyOf(row));
-        if (last.empty())
-            continue;
-        const auto& [yearmon, num] = last.key();
-        Values values = *last.mapped();
-        if (const qint64 archived = months_[yearmon].rowOfEmployee.value(num)) {
-            values.insert(values.begin(), archived);
-            overwritten.add(values);
-        } else {
-            added.add(values);
+MonthArchive::Key MonthArchive::keyOf(const PayrollValues& row) {
+    return {trimBlanks(row[Yearmon].text()), trimBlanks(row[Num].text())};
+}
+
+// Archived rows are overwritten where they stand, so that printing again does not change their order.
+void MonthArchive::arcpost(std::span<const Department> printed) {
+    std::vector<Key> employees;
+    QSet<Key> posted;
+    QSet<QString> months;
+    for (const Department& department : printed)
+        for (const PayrollValues& row : department)
+            if (const Key key = keyOf(row); !posted.contains(key)) {
+                employees.push_back(key);
+                posted.insert(key);
+                months.insert(key.first);
+            }
+    QHash<Key, QList<qint64>> archived = archivedRowsOf(months);
+
+    BulkWriter added(database_, archive.table(), payrollColumnNames());
+    BulkWriter overwritten(database_, archive.table(), payrollColumnNames(), BulkWriter::Mode::Update);
+    for (const Key& employee : employees) {
+        QList<qint64> places = archived.take(employee);
+        for (const PayrollValues& row : working_[employee]) {
+            if (places.isEmpty()) {
+                added.add(row);
+            } else {
+                Values keyed{places.takeFirst()};
+                keyed.insert(keyed.end(), row.begin(), row.end());
+                overwritten.add(keyed);
+            }
         }
+        for (const qint64 surplus : places)
+            database_.remove(archive.whereEquals(rowId, surplus));
     }
     added.finish();
     overwritten.finish();
 }
 
-void MonthArchive::catchUp(const QString& yearmon) {
-    KnownMonth& known = months_[yearmon];
-    const Select unread =
-        Select(archive).columns({rowId, "num"}).where(rowId + ">? and trim(yearmon)=?", {known.readUpTo, yearmon});
-    database_.forEach(unread, [&](const Row& row) {
-        if (const QString num = trimBlanks(row[1].text()); !row[1].isNull() && !known.rowOfEmployee.contains(num))
-            known.rowOfEmployee.insert(num, row[0].id());
-    });
-    known.readUpTo = database_.rows("select max(" + rowId + ") from " + archive).front()[0].id();
+QHash<MonthArchive::Key, QList<qint64>> MonthArchive::archivedRowsOf(const QSet<QString>& months) {
+    QHash<Key, QList<qint64>> rows;
+    // A text that starts with a blank sorts before "!". Put this way, the index spares reading the other months.
+    const QString ofTheMonth = "num is not null and (yearmon=? or yearmon<'!' and trim(yearmon)=?)";
+    for (const QString& yearmon : months)
+        database_.forEach(archive.columns({rowId, "num"}).where(ofTheMonth, {yearmon, yearmon}),
+                          [&](const Row& row) {
+                              rows[{yearmon, trimBlanks(row[1].text())}] << row[0].id();
+                          });
+    return rows;
 }
 
 } // namespace firm::payroll

@@ -3,29 +3,30 @@
 #include "payroll/printing/print_row_rules.h"
 #include "platform/data/database.h"
 
+#include <QSet>
+#include <span>
+
 namespace firm::payroll {
 
-// vupayrollto: the payroll rows as they were last printed, one for each pay month and employee. Blanks around the
-// month and the number are stored, but do not make another key.
+// vupayrollto: for each pay month and employee, the working rows as they were when one of them was last printed.
+// Blanks around the month and the number are stored, but do not make another month or employee.
 class MonthArchive {
 public:
-    explicit MonthArchive(Database& database) : database_(database) {}
+    // The whole working payroll, as the print reads it.
+    MonthArchive(Database& database, const std::vector<PayrollValues>& working);
 
-    // Overwrites the first archived row of each key, or adds one; of rows that share a key the last wins.
-    // Call it under the run lock.
-    void arcpost(const std::vector<PayrollValues>& rows);
+    // Puts all the working rows of these rows' employees in place of their archived ones of that month. Call it
+    // under the run lock.
+    void arcpost(std::span<const Department> printed);
 
 private:
-    // Archived rows are never deleted and keep their key, so a print of many reports reads each key once.
-    struct KnownMonth {
-        QHash<QString, qint64> rowOfEmployee;
-        qint64 readUpTo = 0;
-    };
+    using Key = std::pair<QString, QString>; // month and number
 
-    void catchUp(const QString& yearmon);
+    static Key keyOf(const PayrollValues& row);
+    QHash<Key, QList<qint64>> archivedRowsOf(const QSet<QString>& months);
 
     Database& database_;
-    std::map<QString, KnownMonth> months_;
+    QHash<Key, std::vector<PayrollValues>> working_;
 };
 
 } // namespace firm::payroll

@@ -8,7 +8,6 @@
 #include "platform/text/text.h"
 
 #include <QDir>
-#include <algorithm>
 #include <span>
 
 namespace firm::payroll {
@@ -47,11 +46,13 @@ BulkWriter refill(Database& database, const QString& stagingTable, const QString
     return {database, stagingTable, columns};
 }
 
-std::vector<Department> readDepartments(Database& database, Print print, const Select& select) {
+// In the order of the employees' numbers, but for the preview.
+std::vector<PayrollValues> readPayroll(Database& database, Print print) {
+    const Select select = print == Print::Preview ? workingPayroll : workingPayroll.orderBy({"num"});
     std::vector<PayrollValues> rows;
     database.forEach(select.columns(payrollColumnNames()),
                      [&](const Row& row) { rows.push_back(asRead(print, row.values())); });
-    return byDepartment(print, std::move(rows));
+    return rows;
 }
 
 void stage(Database& database, Print print, std::span<const Department> departments,
@@ -68,19 +69,18 @@ void stage(Database& database, Print print, std::span<const Department> departme
 }
 
 // The chosen rows in the steps by which the bar moves: departments or, within one department, employees.
-std::vector<Department> chosenForSlips(Database& database, const SharedVariables& choice) {
-    const auto read = [&](const Select& select) {
-        return readDepartments(database, Print::PaySlips, select.orderBy({"num"}));
-    };
+std::vector<Department> chosenForSlips(std::vector<PayrollValues> rows, const SharedVariables& choice) {
     if (choice.printKind == PrintKind::All)
-        return read(workingPayroll);
-    if (choice.printKind == PrintKind::Employee)
-        return read(workingPayroll.whereEquals("num", trimBlanks(choice.printNum)).limit(1));
+        return byDepartment(Print::PaySlips, std::move(rows));
+    const QString number = trimBlanks(choice.printNum);
+    const QString unit = trimBlanks(choice.printUnit);
     std::vector<Department> employees;
-    for (const Department& department :
-         read(workingPayroll.where("coalesce(trim(unit),'')=?", {trimBlanks(choice.printUnit)})))
-        for (const PayrollValues& employee : department)
-            employees.push_back({employee});
+    for (const PayrollValues& row : rows) {
+        if (choice.printKind == PrintKind::Employee && row[Num].key() == number)
+            return {Department{row}};
+        if (choice.printKind == PrintKind::Department && trimBlanks(row[Unit].text()) == unit)
+            employees.push_back({row});
+    }
     return employees;
 }
 
@@ -114,17 +114,17 @@ void stageCategory(Database& database, const Transfers& category) {
 
 void prns(Client& client, const Progress& progress) {
     Database& database = client.database;
-    const std::vector<Department> departments =
-        readDepartments(database, Print::SalaryTable, workingPayroll.orderBy({"num"}));
+    std::vector<PayrollValues> rows = readPayroll(database, Print::SalaryTable);
+    MonthArchive archive(database, rows);
+    const std::vector<Department> departments = byDepartment(Print::SalaryTable, std::move(rows));
     const Record fields = monthFields(database);
-    MonthArchive archive(database);
     int done = 0;
     progress(done, int(departments.size()));
     for (const Department& department : departments) {
         progress(++done, int(departments.size()));
         const Report report = stagedReport(client, "vu.rpt", fields, [&] {
             stage(database, Print::SalaryTable, {&department, 1});
-            archive.arcpost(department);
+            archive.arcpost({&department, 1});
         });
         printReport(report, client.settings);
     }
@@ -132,14 +132,16 @@ void prns(Client& client, const Progress& progress) {
 
 Report paySlips(Client& client, const Progress& progress) {
     Database& database = client.database;
-    return stagedReport(client, "vuse.rpt", monthFields(database), [&] {
-        std::vector<Department> steps = chosenForSlips(database, client.shared);
+    Record fields = monthFields(database);
+    if (client.shared.printKind == PrintKind::Department)
+        fields["unit"] = trimBlanks(client.shared.printUnit); // for the heading, should it have no rows
+    return stagedReport(client, "vuse.rpt", fields, [&] {
+        std::vector<PayrollValues> rows = readPayroll(database, Print::PaySlips);
+        MonthArchive archive(database, rows);
+        const std::vector<Department> steps = chosenForSlips(std::move(rows), client.shared);
         stage(database, Print::PaySlips, steps,
               client.shared.printKind == PrintKind::Employee ? noProgress : progress);
-        std::vector<PayrollValues> printed;
-        for (Department& step : steps)
-            std::ranges::move(step, std::back_inserter(printed));
-        MonthArchive(database).arcpost(printed);
+        archive.arcpost(steps);
     });
 }
 
@@ -156,7 +158,8 @@ SheetPreview sheetPreview(Client& client) {
     Database& database = client.database;
     std::optional<Select> lastDepartment;
     Report report = stagedReport(client, "vu.rpt", monthFields(database), [&] {
-        const std::vector<Department> departments = readDepartments(database, Print::Preview, workingPayroll);
+        const std::vector<Department> departments =
+            byDepartment(Print::Preview, readPayroll(database, Print::Preview));
         stage(database, Print::Preview, departments);
         if (!departments.empty())
             lastDepartment = workingPayroll.where("unit=? or (unit is null and ?='')",

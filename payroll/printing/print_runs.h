@@ -10,8 +10,8 @@ namespace firm::payroll {
 // 薪资表: one print job for each department. Every employee row is archived.
 void prns(Client& client, const Progress& progress);
 
-// 薪资条 of those whom printKind, printNum and printUnit select; a kind must have been chosen. Every row is
-// archived.
+// 薪资条 of those whom printKind, printNum and printUnit select; a kind must have been chosen. All the rows of
+// these employees are archived.
 Report paySlips(Client& client, const Progress& progress);
 
 // 银行明细表: one report for each payment category.

@@ -113,24 +113,37 @@ private slots:
         QCOMPARE(f.menu.focus(), "Option1");
     }
 
-    void theArchiveKeepsOneRowForEachMonthAndEmployee() {
+    void anEmployeesRowsOfAMonthReplaceTheArchivedOnes() {
         PrintMenu f;
         insertRows(f.payroll, "vupayrollto", "yearmon num total",
-                   {{"2003/04", "0001", 1}, {"2003/05", "0001 ", 2}, {"2003/05", "0001", 3}});
+                   {{"2003/04", "0001", 1},
+                    {"2003/05", "0001 ", 2},
+                    {"2003/05", "0009", 3},
+                    {" 2003/05", "0001", 4},
+                    {"2003/05", "0002", 5}});
         f.payroll.remove(Select("vupayroll"));
         insertRows(f.payroll, "vupayroll", "yearmon unit num total",
                    {{"2003/05", "A", "0001", 10},
                     {"2003/05", "A", "0002", 20},
                     {"2003/05", "A", "0002", 21},
-                    {"2003/05", "A", "0003", 30},
-                    {"2003/05", "B", "0003", 31},
+                    {"2003/05", "B", "0003", 750},
+                    {"2003/05", "A", "0003", 9700},
                     {" 2003/05", "B", " 004", 40}});
+        const auto archived = [&] { return tableText(f.payroll, "vupayrollto", "yearmon unit num total"); };
+        QStringList archive{"2003/04|∅|0001|1",    "2003/05|A|0001|10", "2003/05|∅|0009|3",
+                            "2003/05|A|0002|20",   "2003/05|A|0002|21", "2003/05|B|0003|750",
+                            "2003/05|A|0003|9700", " 2003/05|B| 004|40"};
         for (int print = 0; print < 2; ++print) {
             f.menu.click("Option1");
-            QCOMPARE(tableText(f.payroll, "vupayrollto", "yearmon unit num total"),
-                     (QStringList{"2003/04|∅|0001|1", "2003/05|A|0001|10", "2003/05|∅|0001|3", "2003/05|A|0002|21",
-                                  "2003/05|B|0003|31", " 2003/05|B| 004|40"}));
+            QCOMPARE(archived(), archive);
         }
+
+        // The slip is that of the first row alone.
+        f.payroll.execute("update vupayroll set total=total+1");
+        f.paySlipsOf("Option1", "Text2", "0003");
+        archive[5] = "2003/05|B|0003|751";
+        archive[6] = "2003/05|A|0003|9701";
+        QCOMPARE(archived(), archive);
     }
 
     void aFailureStopsThePrintAndKeepsTheDepartmentsAlreadyDone() {
@@ -162,8 +175,10 @@ private slots:
 
     void paySlipsForEveryoneArchiveTheAmountsUnrounded() {
         PrintMenu f;
+        f.payroll.execute("update vupayroll set submanag=? where num='0003'", {320.0 / 21});
         f.menu.click("Option1");
         f.paySlipsOf("Option3");
+        QCOMPARE(tableText(f.payroll, "vupayrollprn", "submanag")[2], "15.2380952380952");
         QCOMPARE(f.selected(), "");
         QVERIFY(f.bar()->isHidden());
         QCOMPARE(f.staged(), (QStringList{"∅||0004||∅|1", "∅| 生产部|0001|张三|.40|∅",
@@ -175,7 +190,7 @@ private slots:
         QCOMPARE(slips.count("2003/05 薪资条"), 4); // the row without a month too
         QCOMPARE(slips.count("实发工资"), 4);
         VERIFY_HOLDS(slips, "单位：生产部 工号：0003 姓名：王五");
-        VERIFY_HOLDS(slips, "\n900 20.50 879.50\n");
+        VERIFY_HOLDS(slips, "\n900 20.50 15.24 879.50\n");
     }
 
     void paySlipsForOneEmployeeOrOneDepartment() {
@@ -184,7 +199,7 @@ private slots:
         const auto numbers = [&] { return tableText(f.payroll, "vupayrollprn", "num").join(u' '); };
         f.paySlipsOf("Option1", "Text2", " 0002 ");
         QCOMPARE(f.staged(), QStringList{"∅|财务部|0002|李四|∅|1236"});
-        QCOMPARE(f.archived().size(), 1);
+        QCOMPARE(f.archived().size(), 2);
         f.paySlipsOf("Option2", "Text3", " 生产部 ");
         QCOMPARE(numbers(), "0001 0003");
         QCOMPARE(f.bar()->maximum(), 2);
@@ -192,13 +207,15 @@ private slots:
         QCOMPARE(numbers(), "0004");
         f.paySlipsOf("Option1", "Text2", "' or 1=1 --");
         QCOMPARE(numbers(), "");
-        QCOMPARE(f.archived().size(), 4);
+        f.paySlipsOf("Option2", "Text3", "总务部");
+        QCOMPARE(f.archived().size(), 5);
 
         // Each preview has kept its own rows.
         const QStringList previews = f.previewed();
-        QCOMPARE(previews.size(), 4);
+        QCOMPARE(previews.size(), 5);
         VERIFY_HOLDS(previews[0], "李四");
         QVERIFY(!previews[3].contains("工号：0"));
+        VERIFY_HOLDS(previews[4], "单位：总务部 ");
     }
 
     void theConditionsDialogHandsOnWhatItHeldAtEachClick() {
