@@ -56,8 +56,8 @@ void MonthArchive::arcpost(std::span<const Department> printed) {
 
 QHash<MonthArchive::Key, QList<qint64>> MonthArchive::archivedRowsOf(const QSet<QString>& months) {
     QHash<Key, QList<qint64>> rows;
-    // A text that starts with a blank sorts before "!". Put this way, the index spares reading the other months.
-    const QString ofTheMonth = "num is not null and (yearmon=? or yearmon<'!' and trim(yearmon)=?)";
+    // A text that starts with a blank sorts before "!". With both bounds the index spares reading other months.
+    const QString ofTheMonth = "num is not null and (yearmon=? or yearmon between '' and '!' and trim(yearmon)=?)";
     for (const QString& yearmon : months)
         database_.forEach(archive.columns({rowId, "num"}).where(ofTheMonth, {yearmon, yearmon}),
                           [&](const Row& row) {

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(previews.size(), 5);
         VERIFY_HOLDS(previews[0], "李四");
         QVERIFY(!previews[3].contains("工号：0"));
-        VERIFY_HOLDS(previews[4], "单位：总务部 ");
+        VERIFY_HOLDS(previews[4].simplified(), "2003/05 薪资条 单位：总务部 ");
     }
 
     void theConditionsDialogHandsOnWhatItHeldAtEachClick() {
