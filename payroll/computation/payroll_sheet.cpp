@@ -49,12 +49,12 @@ QLayout* Form2::boxLines() {
     lines.reserve(groupCaptions.size());
     for (const char* caption : groupCaptions)
         lines.push_back({{caption, stretch}});
-    const auto addLabel = [&](const QString& caption, const QString& name, const QString& column) {
+    const auto addLabel = [&](const QString& caption, const QString& name, const QString& column, int span = 1) {
         DisplayLabel* shown = displayLabel(name, 13);
         fields_.bind({{shown, column, saved::never}});
-        lines.front().push_back({caption, shown});
+        lines.front().push_back({caption, shown, span});
     };
-    addLabel("单位", "Label2", "unit");
+    addLabel("单位", "Label2", "unit", 2); // a department's name may be long
     addLabel("工号", "Label4", "num");
     addLabel("姓名", "Label6", "name");
 
