@@ -38,6 +38,11 @@ Grid* RowEditor::editableGrid(const QString& name, GridColumns columns) {
     Grid* cells = listGrid(name, std::move(columns));
     cells->allowEditing();
     cells->edited.add([this] { modify(); });
+    // Here an entry is typed into its begun row, and cannot outlast it.
+    rows.changed.add([this] {
+        if (isNewEntry() && !rows.hasRow())
+            enter(State::Browsing);
+    });
     return cells;
 }
 

@@ -72,6 +72,21 @@ private slots:
         QCOMPARE(tableText(f.hr, "fttime", "settime").first(), "500");
     }
 
+    void aMealWindowTypedWithoutARowIsNotLostInSilence() {
+        HrFixture f;
+        const OpenWindow window = f.open<Formfttime>();
+        window.click("Cmdaction0");
+        expectSaveQuestion(No);
+        window.click("Cmdaction3");
+        window.click("Cmdaction2");
+        window.type("Text1", "1");
+        window.click("Cmdaction4");
+        expectClosingQuestion(Yes);
+        expectNoCurrentRow();
+        window.click("Command1");
+        QCOMPARE(window.text("Text1"), "1");
+    }
+
     void summaryRowsAreListedAndFound() {
         Summary f;
         const OpenWindow window = f.open<Formftcount>();
