@@ -143,8 +143,10 @@ void Fmkqwrite::store() {
     if (weekdays.empty())
         throw Refusal("星期六和星期日不能登记，没有保存任何记录。", Textdates);
     rows.saveAll(weekdays);
-    if (weekdays.size() > 1)
+    if (weekdays.size() > 1) {
+        rows.movePastTheEnd(); // so that what is typed into the emptied boxes cannot land on the last day
         fields.clear();
+    }
 }
 
 } // namespace firm::hr

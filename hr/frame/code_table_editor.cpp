@@ -36,7 +36,7 @@ void CodeTableEditor::prepareEntry() {
 }
 
 void CodeTableEditor::refresh() {
-    rows.declineSave();
+    rows.cancelUpdate();
     RowEditor::refresh();
 }
 

@@ -147,8 +147,10 @@ void fmzg::next() {
 }
 
 void fmzg::check() {
-    if (!parseDate(txtworkdate->text()) && !parseDate(txtborth->text()))
-        throw Refusal("日期录入有误", txtworkdate->isEmpty() && !txtborth->isEmpty() ? txtborth : txtworkdate);
+    if (parseDate(txtworkdate->text()) || parseDate(txtborth->text()))
+        return;
+    TextBox* wrong = txtworkdate->isEmpty() ? txtborth : txtworkdate;
+    throw wrong->isEmpty() ? Refusal("日期录入有误") : refusalOf(wrong, "日期录入有误");
 }
 
 } // namespace firm::hr

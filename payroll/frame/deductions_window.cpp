@@ -10,7 +10,7 @@ Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4",
     entries.addLine({amount("Text7", "住宿", "hotel"), amount("Text8", "其他", "other"),
                      amount("Text9", "异常工资", "kre"), amount("Text1", "餐费", "mrple")});
 
-    EmployeeLookup lookup{client.hr, Text10, Label14, emptying(entries.boxesAfter(Label14))};
+    EmployeeLookup lookup{client.hr, Text10, Label14, entries.emptying(entries.boxesAfter(Label14))};
     lookup.trimsNumber = false;
     Text10->changed.add(lookup);
     Text10->enterPressed.add(lookup.reporting());

@@ -25,8 +25,4 @@ void EmployeeLookup::refuseUnknown() {
     throw Refusal("  无此员工编号  ");
 }
 
-std::function<void(const Row&)> emptying(std::vector<Box*> boxes) {
-    return [boxes = std::move(boxes)](const Row&) { clearBoxes(boxes); };
-}
-
 } // namespace firm::payroll

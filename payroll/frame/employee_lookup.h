@@ -22,7 +22,4 @@ struct EmployeeLookup {
     static void refuseUnknown();
 };
 
-// For `found`: the amounts on show were somebody else's.
-std::function<void(const Row&)> emptying(std::vector<Box*> boxes);
-
 } // namespace firm::payroll

@@ -32,8 +32,10 @@ Entry trimmedText(Box* box, const QString& caption, const QString& column) {
 
 void EntryForm::addLine(const std::vector<Entry>& line) {
     lines_.push_back(line);
-    for (const Entry& entry : line)
+    for (const Entry& entry : line) {
         fields_.bind({{entry.box, entry.column, entry.save}});
+        entry.box->changed.add([this, box = entry.box] { emptied_.remove(box); });
+    }
 }
 
 QLayout* EntryForm::layout() const {
@@ -76,8 +78,28 @@ void EntryForm::display(const DataControl& rows) const {
 }
 
 void EntryForm::clear(const Box* kept) {
-    fields_.clear({kept});
+    std::vector<Box*> others = boxes();
+    std::erase(others, kept);
+    empty(others);
     cleared_ = texts();
+}
+
+std::function<void(const Row&)> EntryForm::emptying(std::vector<Box*> boxes) {
+    return [this, boxes = std::move(boxes)](const Row&) { empty(boxes); };
+}
+
+void EntryForm::empty(const std::vector<Box*>& boxes) {
+    clearBoxes(boxes);
+    emptied_.unite({boxes.begin(), boxes.end()});
+}
+
+Box* EntryForm::emptiedOver(const DataControl& rows) const {
+    for (const Field& field : fields_) {
+        const Value stored = rows[field.column];
+        if (emptied_.contains(field.box) && field.box->isEmpty() && !stored.key().isEmpty() && stored != Value(0))
+            return field.box;
+    }
+    return nullptr;
 }
 
 Box* EntryForm::boxOf(const QString& column) const {

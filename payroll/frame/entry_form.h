@@ -4,6 +4,8 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid.h"
 
+#include <QSet>
+
 namespace firm::payroll {
 
 // What a box shows for a stored value.
@@ -44,6 +46,10 @@ public:
     // Without a current row the boxes keep what they show.
     void display(const DataControl& rows) const;
     void clear(const Box* kept = nullptr);
+    // For an employee lookup's `found`: the amounts on show were somebody else's.
+    std::function<void(const Row&)> emptying(std::vector<Box*> boxes);
+    // A box that one of these two has emptied, although the current row has something in its column.
+    Box* emptiedOver(const DataControl& rows) const;
     // Whether the boxes stand as the last clear left them.
     bool isAsCleared() const { return cleared_ == texts(); }
     Box* boxOf(const QString& column) const;
@@ -51,11 +57,13 @@ public:
     Record read(const Columns& columns) const { return fields_.read(columns); }
 
 private:
+    void empty(const std::vector<Box*>& boxes);
     QStringList texts() const;
 
     std::vector<std::vector<Entry>> lines_;
     Fields fields_;
     QStringList cleared_;
+    QSet<const Box*> emptied_; // and not changed since
 };
 
 } // namespace firm::payroll

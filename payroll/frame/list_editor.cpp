@@ -58,6 +58,8 @@ void ListEditor::edit() {
     for (const QString& column : identifying)
         if (Box* box = entries.boxOf(column); box->text().trimmed().isEmpty())
             throw NoRowToWrite(refusalOf(box, "不能为空，记录没有修改。请先在列表中点选要修改的记录。"));
+    if (Box* box = entries.emptiedOver(rows))
+        throw NoRowToWrite(refusalOf(box, "已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。"));
     rows.saveAll({record}, [this] { saveAlongside(); });
     afterEditing();
 }

@@ -38,7 +38,7 @@ protected:
         if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space)
             return false;
         if (type == QEvent::KeyRelease) {
-            releasedAt_ = key.timestamp();
+            released_ = {key.key(), key.timestamp()};
             return false;
         }
         return isUnmarkedRepeat(key) || carriesOn(keyed_, receiver, key.isAutoRepeat());
@@ -47,7 +47,8 @@ protected:
 private:
     // X repeats a key as a release and a press of the same instant, and Qt fails to mark some of these as repeats.
     bool isUnmarkedRepeat(const QKeyEvent& press) const {
-        return !press.isAutoRepeat() && releasedAt_ != 0 && press.timestamp() == releasedAt_;
+        return !press.isAutoRepeat() && press.timestamp() != 0 &&
+               released_ == std::pair(press.key(), press.timestamp());
     }
 
     static bool carriesOn(QPointer<QWidget>& begunIn, QObject* receiver, bool repeated) {
@@ -59,7 +60,7 @@ private:
 
     QPointer<QWidget> clicked_;
     QPointer<QWidget> keyed_;
-    quint64 releasedAt_ = 0;
+    std::pair<int, quint64> released_; // which key, and when
 };
 
 } // namespace

@@ -83,7 +83,7 @@ TextBox* TextBox::stretching() {
 void TextBox::write(const QString& text) {
     QLineEdit::setText(text);
     // Typing goes on at the end, unless that would scroll the start of the text out of sight.
-    if (!hasFocus() || !inputMask().isEmpty() || fontMetrics().horizontalAdvance(text) + frameRoom > width())
+    if (!hasFocus() || !inputMask().isEmpty() || overflows())
         setCursorPosition(0);
 }
 
@@ -97,11 +97,18 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         selectForTyping(this);
 }
 
-// A text too long for its box shows its start. Typing that a message interrupts goes on where it was.
+// A text too long for its box shows its start. Typing that a message or a menu interrupts goes on where it was.
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    const bool interrupted = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                             reason == Qt::MenuBarFocusReason;
+    if (!interrupted && overflows())
         setCursorPosition(0);
+}
+
+bool TextBox::overflows() const {
+    return fontMetrics().horizontalAdvance(text()) + frameRoom > width();
 }
 
 MonthBox::MonthBox(QWidget* parent, const QString& name) : TextBox(parent, name, 9) {

@@ -66,6 +66,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool overflows() const;
+
     int width_;
 };
 
@@ -78,6 +80,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 };
 
 // A drop-down list whose text may also be typed.

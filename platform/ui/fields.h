@@ -47,6 +47,6 @@ private:
 Refusal refusalOf(Box* box, const QString& reason);
 
 // What every editor says when it is to write into the current row and there is none.
-inline const QString noCurrentRow = "列表中没有选定的记录，输入的内容没有保存。";
+inline const QString noCurrentRow = "列表中没有选定的记录，这次没有保存任何内容。";
 
 } // namespace firm

@@ -17,10 +17,8 @@ void Window::runModal(QWidget* opener) {
     const QPointer<QWidget> firstFocus = focusWidget();
     setParent(opener, windowFlags());
     setWindowModality(Qt::ApplicationModal);
-    if (centred_) {
-        adjustSize();
-        move(screen()->availableGeometry().center() - rect().center());
-    }
+    if (centred_)
+        centreOn(screen()->availableGeometry());
     QEventLoop loop;
     const QScopedValueRollback running(modalLoop_, &loop);
     show();
@@ -68,6 +66,7 @@ void Window::useToolFrame() {
     setWindowFlags(windowFlags() | Qt::Tool);
     // Some task bars leave out only what belongs to a window that they list.
     if (const QWidget* opener = QApplication::activeWindow()) {
+        centreOn(opener->geometry());
         create();
         windowHandle()->setTransientParent(opener->windowHandle());
     }
@@ -76,6 +75,11 @@ void Window::useToolFrame() {
 void Window::openMaximised() {
     resize(1280, 690); // its size when it is restored
     setWindowState(Qt::WindowMaximized);
+}
+
+void Window::centreOn(const QRect& area) {
+    adjustSize();
+    move(area.center() - rect().center());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -51,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void centreOn(const QRect& area);
+
     QEventLoop* modalLoop_ = nullptr;
     bool closed_ = false;
     bool centred_ = false;

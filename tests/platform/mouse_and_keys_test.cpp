@@ -82,6 +82,9 @@ private slots:
         QTest::mouseClick(desk.month, Qt::LeftButton, {}, {desk.month->width() - 4, 5});
         window.keys("200305");
         QCOMPARE(window.text("month"), "2003/05");
+        QTest::mouseDClick(desk.month, Qt::LeftButton, {}, {desk.month->width() - 4, 5});
+        window.keys("200411");
+        QCOMPARE(window.text("month"), "2004/11");
     }
 
     void onePressStaysInItsWindow() {

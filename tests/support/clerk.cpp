@@ -127,7 +127,7 @@ void expectQuestion(const QString& text, const QString& title, QMessageBox::Stan
 }
 
 void expectNoCurrentRow() {
-    expectNotice("列表中没有选定的记录，输入的内容没有保存。");
+    expectNotice("列表中没有选定的记录，这次没有保存任何内容。");
 }
 
 void expectFailure(const QString& partOfText) {

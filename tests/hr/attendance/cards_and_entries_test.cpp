@@ -119,6 +119,7 @@ private slots:
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();
         enterAttendance(window, "0001\n2003-6-2\n2003-6-4\nB1\n8\n\n17\n\n8");
+        QCOMPARE(window.currentRow("DG1"), -1); // as the emptied boxes show
         window.clickCell("DG1", 1);
         window.click("Cmdaction5");
         window.type("Textctime", "4");

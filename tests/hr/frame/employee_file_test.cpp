@@ -78,6 +78,9 @@ private slots:
 
         // No code of the employee before stays behind the emptied name boxes.
         window.type("txtzgid", "0010");
+        expectClosingQuestion(Yes);
+        expectNotice("日期录入有误");
+        window.click("退出");
         window.type("txtborth", "1981-1-1");
         expectClosingQuestion(Yes);
         window.click("退出");
@@ -91,7 +94,7 @@ private slots:
         window.type("txtzgname", "张三丰");
         window.type("txtworkdate", "昨天");
         expectEmployeeSave(Yes);
-        expectNotice("日期录入有误");
+        expectNotice("入厂日期：日期录入有误");
         window.click("保存");
         QCOMPARE(window.enabled(buttons), browsing);
 

@@ -104,6 +104,14 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/05|01|0002|李四|0|80|0|0");
         QCOMPARE(window.texts("Text3 Text4") + window.focus(), "|80Text4");
 
+        // Enter in the number box empties the amounts; they must not be stored as 0.
+        window.type("Text10", "0002\n");
+        expectNotice("绩效：已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。");
+        window.click("ed");
+        window.keys("0");
+        window.click("ed");
+        QCOMPARE(tableText(f.payroll, "vu6", "mkr2").last(), "0");
+
         expectDeletionQuestion(No);
         window.click("del");
         expectDeletionQuestion(Yes);
