@@ -60,6 +60,50 @@ const std::vector<Editor> editors{
      "Command2"},
 };
 
+// Besides a click on it, what makes the stored row 0001 current in an editor.
+using Way = std::function<void(const OpenWindow&)>;
+
+Way move(const QString& button) {
+    return [button](const OpenWindow& window) { window.click(button); };
+}
+
+Way findDialog(const QString& name) {
+    return [name](const OpenWindow& window) {
+        window.click("查询");
+        const OpenWindow dialog(name);
+        dialog.type("Textzgid", "0001");
+        dialog.click("OKButton");
+        dialog.click("CancelButton");
+    };
+}
+
+const std::map<QString, std::vector<Way>> otherWays{
+    {"tzg", {move("first"), move("previous"), findDialog("Dialogzgfind")}},
+    {"banstype", {}}, // only its grid moves
+    {"ftcount",
+     {move("first"),
+      [](const OpenWindow& window) {
+          window.type("Textmonth", "6");
+          window.type("Textzgid", "0001");
+          window.click("查询");
+      },
+      move("Command1")}},
+    {"khrecord", {move("first"), findDialog("Dialogkhfind")}},
+    {"jc", {findDialog("Dialogjcfind")}},
+    {"zsred", {findDialog("Dialogzs")}},
+    {"xzhd", {findDialog("Dialogxzfind")}},
+    {"kh", {[](const OpenWindow& window) {
+         window.type("Text1", "0001");
+         window.click("Command2");
+     }}},
+    {"kqwrite", {[](const OpenWindow& window) {
+         window.type("Textzgid", "0001");
+         window.type("Textdate1", "2003-6-1");
+         window.type("Textdate2", "2003-6-30");
+         window.click("Command1");
+     }}},
+};
+
 } // namespace
 
 class EditorsTest : public QObject {
@@ -79,6 +123,24 @@ private slots:
             QCOMPARE(window.text(editor.keyBox) + window.enabled(buttons), "0009" + editor.save);
             window.clickCell(editor.grid, 0);
             QCOMPARE(window.text(editor.keyBox) + window.enabled(buttons), "0001" + editor.add);
+        }
+    }
+
+    void aNewEntryEndsWhenAMoveOrAFindMakesAStoredRowCurrent() {
+        HrFixture f;
+        insertRows(f.hr, "ftset", "arrid", {{"1"}}); // so that 月汇总 lists the row of 0001 at clock 1
+        for (const Editor& editor : editors) {
+            insertRows(f.hr, editor.table, editor.columns, {editor.row});
+            if (editor.table == "ftcount")
+                insertRows(f.hr, "ftcount", "zgid kmonth", {{"0001", "2003-6"}});
+            const OpenWindow window = (f.*editor.open)();
+            for (const Way& way : otherWays.at(editor.table)) {
+                window.click(editor.add);
+                window.type(editor.keyBox, "0009");
+                way(window);
+                QCOMPARE(window.text(editor.keyBox) + window.enabled(editor.add + u' ' + editor.save),
+                         "0001" + editor.add);
+            }
         }
     }
 
