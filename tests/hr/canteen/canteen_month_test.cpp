@@ -96,6 +96,8 @@ private slots:
         const OpenWindow analysis = f.open<Formftfx>();
         analysis.type("Textdate1", "2003-11-30\t2003/12/31");
         analysis.click("Command1");
+        QCOMPARE(analysis.captions("DataGrid1"),
+                 "工号|时|分|星期|卡钟号|日期|刷卡分钟|月日|读取日期|餐别|免费|扣款");
         QCOMPARE(analysis.rows("DataGrid1"), (QStringList{"0001|11|30|3|1|2003-12-31|690|12-31|2004-1-3|1|1|0",
                                                           "0003|11|31|3|1|2003-12-31|691|12-31|2004-1-3|1|0|1"}));
         QCOMPARE(analysis.control<QProgressBar>("PBar1")->value(), 32);
