@@ -156,6 +156,11 @@ private slots:
         window.click("next");
         QCOMPARE(window.currentRow("DataGrid1"), -1);
         QCOMPARE(window.text("Textsu"), "迟到");
+        // The boxes still show the last row, which is no duplicate of itself: there is just no row to write into.
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        expectNoCurrentRow();
+        window.click("保存");
         expectDeleteQuestion(No);
         window.click("删除");
         QCOMPARE(window.currentRow("DataGrid1"), 1);
