@@ -70,8 +70,15 @@ private slots:
         expectEmployeeSave(No);
         window.keys("\n");
         QCOMPARE(window.texts("txtzgid txtjaddress") + window.enabled(buttons), "0009|东街" + browsing);
+        // After a refusal too, Enter saves again rather than beginning the next employee.
+        window.type("txtborth", "1980.1.32");
         expectEmployeeSave(Yes);
-        window.keys("\n");
+        expectNotice("出生日期：“1980.1.32”不是日期");
+        window.type("txtjaddress", "东街\n");
+        QCOMPARE(window.focus() + window.enabled(buttons), "txtborth" + browsing);
+        window.type("txtborth", "1980.1.2");
+        expectEmployeeSave(Yes);
+        window.type("txtjaddress", "东街\n");
         QCOMPARE(f.stored("0009"),
                  "0009|欧阳'<b>|2|2003-6-1|02|2003-6-10|j2|4|甲|1980-1-2|东街|2|赵六|555|3201|s2|03|∅|明年");
         QCOMPARE(window.focus(), "txtjaddress");
