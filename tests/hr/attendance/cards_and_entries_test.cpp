@@ -163,6 +163,12 @@ private slots:
         expectFailure("不是数字");
         window.click("Cmdaction3");
         window.keys("8");
+        window.type("textkqlname", "事假"); // a name, which stands for no code
+        window.click("Cmdaction5");
+        expectSaveQuestion(Yes);
+        expectNotice("考勤类别：“事假”不是编号，请输入编号或从列表中选择");
+        window.click("Cmdaction3");
+        window.type("textkqlname", "B2");
 
         // The third row clashes, after two have been written.
         insertRows(f.hr, "kqwrite", "wdate", {{"2003-6-4"}});
@@ -173,7 +179,7 @@ private slots:
         window.click("Cmdaction3");
         QCOMPARE(f.hr.remove(Select("kqwrite")), 1);
         save(window);
-        QCOMPARE(tableText(f.hr, "kqwrite", "wweek ctime"), (QStringList{"1|8", "2|8", "3|8"}));
+        QCOMPARE(tableText(f.hr, "kqwrite", "wweek kqlid ctime"), (QStringList{"1|B2|8", "2|B2|8", "3|B2|8"}));
     }
 };
 
