@@ -18,7 +18,7 @@ Form10::Form10(Client& payrollClient) : PayrollWindow(payrollClient, "Form10") {
 
 void Form10::answer() {
     shared.dlgMonth = MaskEdBox1->text();
-    shared.dlgUnit = codePart(trimBlanks(Combo1->text()));
+    shared.dlgUnit = codePart(trimBlanks(Combo1->content()));
     if (shared.dlgMonth == emptyMonth && shared.dlgUnit.isEmpty())
         throw Refusal(" 日期尚未输入 , 请重新确认......  ", MaskEdBox1);
     answered_ = true;

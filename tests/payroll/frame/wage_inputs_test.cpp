@@ -2,6 +2,7 @@
 #include "payroll/frame/fixed_pay_window.h"
 #include "payroll/frame/post_pay_window.h"
 #include "payroll/frame/variable_pay_window.h"
+#include "platform/text/text.h"
 #include "tests/support/payroll_fixture.h"
 
 using namespace firm;
@@ -226,6 +227,36 @@ private slots:
         window.type("Combo1", "02");
         window.click("add");
         QCOMPARE(f.payroll.count(Select("vu5")), 3);
+    }
+
+    // Of a text that is neither a code nor an item of the list only the first characters would be stored.
+    void aDepartmentIsTypedAsItsCodeOrPicked() {
+        SmallFirm f;
+        insertRows(f.payroll, "vu6", "yearmon unit num name", {{"2003/05", "01", "0001", "张三"}});
+        insertRows(f.payroll, "vufast", "unit num name", {{"撤销部", "0001", "张三"}});
+        const QString refused = "refused";
+        const struct {
+            QString typed, code, name;
+        } cases[]{{"01 生产部", "01", "生产部"},
+                  {" 02 财务部 ", "02", "财务部"},
+                  {"02", "02", "财务部"},
+                  {"", "", ""},
+                  {"1", "1", refused},
+                  {"生产部", refused, refused},
+                  {"01 财务部", refused, refused},
+                  {" 撤销部", refused, "撤销部"}};
+        for (const auto& [typed, code, name] : cases) {
+            for (const auto& [stored, table] : {std::pair(code, "vu6"), std::pair(name, "vufast")}) {
+                const OpenWindow window = QString(table) == "vu6" ? f.open<Form5>() : f.open<Form9>();
+                window.type("Combo1", typed);
+                if (stored == refused)
+                    expectNotice("单位：" + quoted(trimBlanks(typed)) + "不是部门，请输入部门代号或从列表中选择");
+                window.click("ed");
+                const QString before = QString(table) == "vu6" ? "01" : "撤销部";
+                QCOMPARE(tableText(f.payroll, table, "unit").join(u' '), stored == refused ? before : stored);
+                f.payroll.execute(QString("update %1 set unit=?").arg(table), {before});
+            }
+        }
     }
 
     void fixedPayStoresTheDepartmentByName() {
