@@ -1,6 +1,7 @@
 #include "payroll/frame/wage_input_window.h"
 
 #include "payroll/frame/condition_dialog.h"
+#include "payroll/frame/employee_lookup.h"
 
 namespace firm::payroll {
 
@@ -38,6 +39,7 @@ MonthlyInputWindow::MonthlyInputWindow(Client& payrollClient, const QString& nam
                      {Combo1, "单位", "unit", savedAsDepartmentCode},
                      {Text10, "工号", "num"},
                      {Label14, "姓名", "name"}});
+    labelFollowsNumber(Text10, Label14);
 }
 
 void MonthlyInputWindow::load() {

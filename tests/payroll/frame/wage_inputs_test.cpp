@@ -58,7 +58,7 @@ private slots:
 
         window.clickCell("DataGrid1", 1);
         window.type("MaskEdBox1", "200307\n01 生产部\n0001");
-        QCOMPARE(window.texts("Label14 Text3"), "王五|12.5"); // this window looks up on Enter only
+        QCOMPARE(window.texts("Label14 Text3"), "|12.5"); // this window looks up on Enter only
         window.keys("\n");
         QCOMPARE(window.texts("Label14 Text3"), "张三|");
         window.keys("1 000\n1,000\n12.5元\nabc\n");
@@ -80,7 +80,7 @@ private slots:
 
         expectUnknownEmployee();
         window.type("Text10", "9999\n");
-        QCOMPARE(window.texts("Label14 Text3") + window.focus(), "张三|150Text3");
+        QCOMPARE(window.texts("Label14 Text3") + window.focus(), "|150Text3");
         window.type("Text10", "99999\n");
     }
 
@@ -256,6 +256,32 @@ private slots:
                 QCOMPARE(tableText(f.payroll, table, "unit").join(u' '), stored == refused ? before : stored);
                 f.payroll.execute(QString("update %1 set unit=?").arg(table), {before});
             }
+        }
+    }
+
+    // A name label cannot be typed into: once the number changes it shows no one's name until a lookup finds one.
+    void aNameLabelFollowsTheNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu6", "vu5"})
+            insertRows(f.payroll, table, "yearmon unit num name", {{"2003/05", "01", "0001", "张三"}});
+        for (const char* table : {"vufast", "vupost"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}});
+        const struct {
+            QString table, number, name;
+        } cases[]{{"vu6", "Text10", "Label14"},
+                  {"vu5", "Text10", "Label14"},
+                  {"vufast", "Text2", "Label4"},
+                  {"vupost", "Text1", "Label3"}};
+        for (const auto& [table, number, name] : cases) {
+            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
+                                      : table == "vu5"    ? f.open<Form4>()
+                                      : table == "vufast" ? f.open<Form9>()
+                                                          : f.open<Form11>();
+            QCOMPARE(window.text(name), "张三");
+            window.type(number, "000");
+            QCOMPARE(window.text(name), "");
+            window.click("add");
+            QCOMPARE(tableText(f.payroll, table, "num name").last(), "000|");
         }
     }
 

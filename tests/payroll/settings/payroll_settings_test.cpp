@@ -255,7 +255,7 @@ private slots:
         const QString boxes = "Text27 Text37 Label33 Text28 Text29 Combo3";
         const OpenWindow window = openTab(f, 9);
         window.type("Text27", "9999");
-        QCOMPARE(window.texts(boxes), "9999|王五|旧部门|||存折");
+        QCOMPARE(window.texts(boxes), "9999|王五||||存折"); // the label cannot be put right by typing
         window.type("Text27", "0001\n\n007\n 0095599812345678901 \n");
         QCOMPARE(window.focus(), "Text29");
         window.click("add");
@@ -277,7 +277,9 @@ private slots:
         const OpenWindow window = openTab(f, 10);
         window.click("ed");
         QCOMPARE(window.focus(), "Text30");
-        window.type("Combo4", "02 财务部\nT002\n3000元\n1\n2\n3\n4\n");
+        window.type("Combo4", "02 财务部\nT002");
+        QCOMPARE(window.text("Label38"), "");
+        window.keys("\n3000元\n1\n2\n3\n4\n");
         window.click("add");
         QCOMPARE(window.texts("Combo4 Text30") + window.focus(), "02 财务部|T002Text30");
         window.keys("0003");
