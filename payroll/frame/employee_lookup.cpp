@@ -25,8 +25,4 @@ void EmployeeLookup::refuseUnknown() {
     throw Refusal("  无此员工编号  ");
 }
 
-void labelFollowsNumber(Box* number, Box* label) {
-    number->changed.add([label] { label->setText({}); });
-}
-
 } // namespace firm::payroll

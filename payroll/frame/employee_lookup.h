@@ -22,8 +22,4 @@ struct EmployeeLookup {
     static void refuseUnknown();
 };
 
-// Empties the label whenever the number changes; add the lookup after this. A label cannot be put right by typing,
-// so it would otherwise give the next number what it showed for the last.
-void labelFollowsNumber(Box* number, Box* label);
-
 } // namespace firm::payroll

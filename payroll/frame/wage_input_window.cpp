@@ -1,7 +1,6 @@
 #include "payroll/frame/wage_input_window.h"
 
 #include "payroll/frame/condition_dialog.h"
-#include "payroll/frame/employee_lookup.h"
 
 namespace firm::payroll {
 
@@ -39,7 +38,7 @@ MonthlyInputWindow::MonthlyInputWindow(Client& payrollClient, const QString& nam
                      {Combo1, "单位", "unit", savedAsDepartmentCode},
                      {Text10, "工号", "num"},
                      {Label14, "姓名", "name"}});
-    labelFollowsNumber(Text10, Label14);
+    entries.labelFollows(Text10, Label14);
 }
 
 void MonthlyInputWindow::load() {

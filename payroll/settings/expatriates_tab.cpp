@@ -13,7 +13,7 @@ ExpatriatesTab::ExpatriatesTab(Client& payrollClient)
                      amount("Text33", "主管", "manag"), amount("Text34", "住房", "house"),
                      amount("Text35", "其他", "other")});
     entries.chain();
-    labelFollowsNumber(Text30, Label38);
+    entries.labelFollows(Text30, Label38);
     Text30->changed.add(EmployeeLookup{client.hr, Text30, Label38, [](const Row&) {}, [] {}});
     layOut();
 }

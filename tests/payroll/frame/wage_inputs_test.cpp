@@ -280,6 +280,9 @@ private slots:
             QCOMPARE(window.text(name), "张三");
             window.type(number, "000");
             QCOMPARE(window.text(name), "");
+            expectNotice("姓名：已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三");
             window.click("add");
             QCOMPARE(tableText(f.payroll, table, "num name").last(), "000|");
         }
