@@ -225,6 +225,25 @@ private slots:
         window.click("add");
     }
 
+    // In place of a threshold that is no number 0 would be stored, and the whole pay taxed.
+    void aThresholdMustBeANumber() {
+        SmallFirm f;
+        insertRows(f.payroll, "vucn", "moneystr moneyend men tea", {{0, 500, 5, 0}});
+        const QStringList thresholds = tableText(f.payroll, "vu4");
+        const OpenWindow window = openTab(f, 7);
+        window.click("Option4");
+        window.type("Text44", "6");
+        for (const char* typed : {"", "  ", "起征额"})
+            for (const char* key : {"ed", "add"}) {
+                window.type("Text25", typed);
+                expectNotice("起征额：请输入数字");
+                window.click(key);
+                QCOMPARE(window.focus(), "Text25");
+            }
+        QCOMPARE(tableText(f.payroll, "vu4") + tableText(f.payroll, "vucn"),
+                 thresholds + QStringList{"0|500|5|0"});
+    }
+
     void departmentsSplitIntoCodeAndName() {
         SmallFirm f;
         insertRows(f.payroll, "vu7", "num name", {{"7", "包装部"}});
