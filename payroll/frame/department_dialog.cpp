@@ -1,6 +1,7 @@
 #include "payroll/frame/department_dialog.h"
 
 #include "platform/text/text.h"
+#include "platform/ui/fields.h"
 
 namespace firm::payroll {
 
@@ -21,6 +22,8 @@ void Form10::answer() {
     shared.dlgUnit = codePart(trimBlanks(Combo1->content()));
     if (shared.dlgMonth == emptyMonth && shared.dlgUnit.isEmpty())
         throw Refusal(" 日期尚未输入 , 请重新确认......  ", MaskEdBox1);
+    if (!isPayMonthOrEmpty(shared.dlgMonth))
+        throw refusalOf(MaskEdBox1, notAPayMonth(shared.dlgMonth));
     answered_ = true;
     close();
 }

@@ -91,10 +91,42 @@ private slots:
         window.click("ed");
         expectDeletionQuestion(Yes);
         window.click("del");
-        window.type("MaskEdBox1", "20030\n1");
+        window.type("MaskEdBox1", "200301\n1");
         window.click("add");
-        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/0_|1|||0|0|0|0"});
-        QCOMPARE(window.texts(variablePayBoxes), "2003/0_|||||||");
+        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/01|1|||0|0|0|0"});
+        QCOMPARE(window.texts(variablePayBoxes), "2003/01|||||||");
+    }
+
+    // A month typed by half would be stored, and the run would never pay it.
+    void aPayMonthIsStoredWholeOrNotAtAll() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        const struct {
+            QString digits, shown;
+            bool stored;
+        } cases[]{{"200312", "2003/12", true},  {"", "____/__", true},        {"20030", "2003/0_", false},
+                  {"200313", "2003/13", false}, {"200300", "2003/00", false}, {"03/05", "03__/05", false}};
+        for (const auto& [digits, shown, stored] : cases) {
+            window.type("MaskEdBox1", digits);
+            QCOMPARE(window.text("MaskEdBox1"), shown);
+            if (!stored)
+                expectNotice("年月：" + quoted(shown) + "不是有效的年月，请按 2002/01 的样式输入");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, "vu6", "yearmon").at(2), stored ? shown : "____/__");
+        }
+        window.type("MaskEdBox1", "20030");
+        expectNotice("年月：“2003/0_”不是有效的年月，请按 2002/01 的样式输入");
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu6")), 3);
+        expectModal("Form10", [](const OpenWindow& dialog) {
+            dialog.type("MaskEdBox1", "20035");
+            dialog.type("Combo1", "01");
+            expectNotice("年月：“2003/5_”不是有效的年月，请按 2002/01 的样式输入");
+            dialog.click("exi");
+            QCOMPARE(dialog.focus(), "MaskEdBox1");
+        });
+        window.click("cre");
+        QCOMPARE(f.payroll.count(Select("vu6")), 3);
     }
 
     void changingAndDeleting() {
