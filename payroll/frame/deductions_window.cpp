@@ -22,7 +22,7 @@ Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4",
 
 Record Form4::valuesToAdd() const {
     Record record = values();
-    record["unit"] = codePart(Combo1->text());
+    record["unit"] = codePart(Combo1->content());
     return record;
 }
 

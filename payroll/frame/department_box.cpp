@@ -2,6 +2,7 @@
 
 #include "payroll/frame/entry_controls.h"
 #include "platform/text/text.h"
+#include "platform/ui/fields.h"
 
 #include <algorithm>
 
@@ -39,16 +40,54 @@ void DepartmentBox::load(Database& hr) {
     setItems(items);
 }
 
+void DepartmentBox::display(const Value& value) {
+    show(value.text());
+}
+
+void DepartmentBox::show(const QString& text) {
+    shown_ = text;
+    setText(text);
+}
+
+QString DepartmentBox::content() {
+    if (isShown() || trimBlanks(text()).toStdU32String().size() <= 2)
+        return text();
+    if (const Row* department = departmentOf(text()))
+        return departmentItem((*department)["bmid"], (*department)["bmname"]);
+    refuse();
+}
+
+const Row* DepartmentBox::departmentOf(const QString& text) const {
+    const QString typed = trimBlanks(text);
+    const auto found = std::ranges::find_if(departments, [&](const Row& department) {
+        return typed == department["bmid"].key() ||
+               typed == trimBlanks(departmentItem(department["bmid"], department["bmname"]));
+    });
+    return found == departments.end() ? nullptr : &*found;
+}
+
+void DepartmentBox::refuse() {
+    throw refusalOf(this, quoted(trimBlanks(text())) + "不是部门，请输入部门代号或从列表中选择");
+}
+
 void DepartmentNameBox::display(const Value& unit) {
     if (unit.text().isEmpty())
-        return setText({});
+        return show({});
     const auto named = std::ranges::find(departments, trimBlanks(unit.text()),
                                          [](const Row& department) { return department["bmname"].key(); });
-    setText(departmentItem(named == departments.end() ? Value() : (*named)["bmid"], unit));
+    show(departmentItem(named == departments.end() ? Value() : (*named)["bmid"], unit));
 }
 
 QString DepartmentNameBox::content() {
-    return text().startsWith(u' ') ? text().mid(1) : trimBlanks(namePart(text()));
+    if (isEmpty())
+        return {};
+    if (const Row* department = departmentOf(text()); department && !isShown())
+        return trimBlanks((*department)["bmname"].text());
+    if (text().startsWith(u' '))
+        return text().mid(1);
+    if (isShown())
+        return trimBlanks(namePart(text()));
+    refuse();
 }
 
 } // namespace firm::payroll

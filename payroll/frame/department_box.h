@@ -14,19 +14,34 @@ QString namePart(const QString& text);
 // The save rule for a column that holds the code.
 std::optional<Value> savedAsDepartmentCode(const QString& text);
 
-// A drop-down list of the departments.
+// A drop-down list of the departments, for a column that holds the code. Its text is kept as long as it is empty,
+// a code of at most two characters, an item of the list, or what the box was given to show; any other text is
+// refused, since only its first two characters would be stored.
 class DepartmentBox : public ComboBox {
 public:
     explicit DepartmentBox(const QString& name);
 
     void load(Database& hr);
 
+    void display(const Value& value) override;
+    QString content() override;
+
 protected:
+    // The department whose code is the text, or whose item it is.
+    const Row* departmentOf(const QString& text) const;
+    void show(const QString& text);
+    bool isShown() const { return text() == shown_; }
+    [[noreturn]] void refuse();
+
     Rows departments;
+
+private:
+    QString shown_;
 };
 
 // For a column that holds the department's name. The box shows it with the code in front, like an item of its
-// list; a name that no department has any more stands behind a lone blank, and is stored again as it was.
+// list; a name that no department has any more stands behind a lone blank, and is stored again as it was. A code
+// typed alone stands for its department's name.
 class DepartmentNameBox : public DepartmentBox {
 public:
     using DepartmentBox::DepartmentBox;

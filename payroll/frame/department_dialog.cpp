@@ -1,6 +1,7 @@
 #include "payroll/frame/department_dialog.h"
 
 #include "platform/text/text.h"
+#include "platform/ui/fields.h"
 
 namespace firm::payroll {
 
@@ -18,9 +19,11 @@ Form10::Form10(Client& payrollClient) : PayrollWindow(payrollClient, "Form10") {
 
 void Form10::answer() {
     shared.dlgMonth = MaskEdBox1->text();
-    shared.dlgUnit = codePart(trimBlanks(Combo1->text()));
+    shared.dlgUnit = codePart(trimBlanks(Combo1->content()));
     if (shared.dlgMonth == emptyMonth && shared.dlgUnit.isEmpty())
         throw Refusal(" 日期尚未输入 , 请重新确认......  ", MaskEdBox1);
+    if (!isPayMonthOrEmpty(shared.dlgMonth))
+        throw refusalOf(MaskEdBox1, notAPayMonth(shared.dlgMonth));
     answered_ = true;
     close();
 }

@@ -1,9 +1,26 @@
 #include "payroll/frame/entry_controls.h"
 
+#include "platform/text/dates.h"
+#include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 
 namespace firm::payroll {
+
+bool isPayMonthOrEmpty(const QString& text) {
+    const Month month{text.left(4).toInt(), text.right(2).toInt()};
+    return text == emptyMonth || (month.isValid() && month.payKey() == text);
+}
+
+std::optional<Value> savedAsPayMonth(const QString& text) {
+    if (!isPayMonthOrEmpty(text))
+        throw UnfitValue("yearmon", notAPayMonth(text));
+    return Value(text);
+}
+
+QString notAPayMonth(const QString& text) {
+    return quoted(text) + "不是有效的年月，请按 2002/01 的样式输入";
+}
 
 void giveEntryLook(QWidget* box, double points) {
     constexpr QColor lightYellow(255, 255, 128);

@@ -12,6 +12,13 @@ namespace firm::payroll {
 
 inline const QString emptyMonth = "____/__";
 
+// A pay month is stored whole, or as the empty mask while nothing is typed: one typed by half would never be paid.
+bool isPayMonthOrEmpty(const QString& text);
+// The save rule of a month box, which refuses any other text.
+std::optional<Value> savedAsPayMonth(const QString& text);
+// What is said of such a text.
+QString notAPayMonth(const QString& text);
+
 // Bold on light yellow, as every box of this client is.
 void giveEntryLook(QWidget* box, double points = 12);
 

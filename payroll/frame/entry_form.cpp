@@ -88,6 +88,10 @@ std::function<void(const Row&)> EntryForm::emptying(std::vector<Box*> boxes) {
     return [this, boxes = std::move(boxes)](const Row&) { empty(boxes); };
 }
 
+void EntryForm::labelFollows(Box* number, Box* label) {
+    number->changed.add([this, label] { empty({label}); });
+}
+
 void EntryForm::empty(const std::vector<Box*>& boxes) {
     clearBoxes(boxes);
     emptied_.unite({boxes.begin(), boxes.end()});

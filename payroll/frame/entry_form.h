@@ -48,7 +48,10 @@ public:
     void clear(const Box* kept = nullptr);
     // For an employee lookup's `found`: the amounts on show were somebody else's.
     std::function<void(const Row&)> emptying(std::vector<Box*> boxes);
-    // A box that one of these two has emptied, although the current row has something in its column.
+    // Empties the label whenever the number changes; add the lookup that fills it after this. A label cannot be
+    // put right by typing, so it would otherwise give the next number what it showed for the last.
+    void labelFollows(Box* number, Box* label);
+    // A box that one of these three has emptied, although the current row has something in its column.
     Box* emptiedOver(const DataControl& rows) const;
     // Whether the boxes stand as the last clear left them.
     bool isAsCleared() const { return cleared_ == texts(); }

@@ -14,6 +14,7 @@ Form9::Form9(Client& payrollClient) : WageInputWindow(payrollClient, "Form9", "v
         Label4->setText({});
         EmployeeLookup::refuseUnknown();
     };
+    entries.labelFollows(Text2, Label4);
     Text2->changed.add(EmployeeLookup{client.hr, Text2, Label4, entries.emptying({basePay.box}), notFound});
     layOut("固定不变的工资", entries.gridColumns());
 }

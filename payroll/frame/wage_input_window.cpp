@@ -34,10 +34,11 @@ void WageInputWindow::search() {
 MonthlyInputWindow::MonthlyInputWindow(Client& payrollClient, const QString& name, const QString& tableName)
     : WageInputWindow(payrollClient, name, tableName, {"yearmon", "unit", "num"}) {
     identifying = {"num"}; // an employee may be without a department
-    entries.addLine({{MaskEdBox1, "年月", "yearmon"},
+    entries.addLine({{MaskEdBox1, "年月", "yearmon", savedAsPayMonth},
                      {Combo1, "单位", "unit", savedAsDepartmentCode},
                      {Text10, "工号", "num"},
                      {Label14, "姓名", "name"}});
+    entries.labelFollows(Text10, Label14);
 }
 
 void MonthlyInputWindow::load() {

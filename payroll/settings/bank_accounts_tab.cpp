@@ -12,6 +12,7 @@ BankAccountsTab::BankAccountsTab(Client& payrollClient)
                      trimmedText(entryBox("Text29", 22), "帐号", "brankacc"),
                      trimmedText(Combo3, "类别", "regi")});
     entries.chain(Combo3);
+    entries.labelFollows(Text27, Label33);
     Text27->changed.add(EmployeeLookup{client.hr, Text27, Text37,
                                        [this](const Row& employee) { showDepartmentOf(employee); }, [] {}});
     layOut();

@@ -16,12 +16,12 @@ void DepartmentsTab::display() {
     // A code of one character is padded, or ed would take the start of the name for its second.
     const QString code = trimBlanks(rows["num"].text());
     const QString name = trimBlanks(rows["name"].text());
-    Combo2->setText(name.isEmpty() ? code : code.leftJustified(2) + name);
+    Combo2->display(name.isEmpty() ? code : code.leftJustified(2) + name);
 }
 
 Record DepartmentsTab::values() const {
     Record record = ListEditor::values();
-    record["name"] = trimBlanks(namePart(Combo2->text()));
+    record["name"] = trimBlanks(namePart(Combo2->content()));
     return record;
 }
 

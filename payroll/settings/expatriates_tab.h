@@ -14,16 +14,12 @@ public:
     void comeOnShow() override { listAll(); }
 
 private:
-    void display() override;
-    Record values() const override;
     void afterAdding(const Select& newRow) override;
     void afterEditing() override { moveFocusTo(Text30); }
-    QString number() const;
 
     DepartmentNameBox* Combo4 = new DepartmentNameBox("Combo4");
     TextBox* Text30 = entryBox("Text30");
     DisplayLabel* Label38 = displayLabel("Label38");
-    QString namedNumber_; // whose name the label shows
 };
 
 } // namespace firm::payroll

@@ -4,6 +4,7 @@
 #include "platform/text/numbers.h"
 
 #include <QScopeGuard>
+#include <cmath>
 
 namespace firm::payroll {
 
@@ -59,10 +60,14 @@ void TaxTab::edit() {
 void TaxTab::withThreshold(const Handler& key) {
     if (client.shared.staffClass == StaffClass::NotChosen)
         throw Refusal("请先选择台籍干部或国内人员。", Option3);
+    // It is stored with every bracket, and a slip must not tax the whole pay. A number too large to store is
+    // refused when it is read.
+    if (!parseNumber(Text25->text()) && std::isfinite(leadingNumber(Text25->text())))
+        throw refusalOf(Text25, "请输入数字");
     try {
         key();
     } catch (const NoRowToWrite&) {
-        if (Text25->isEmpty() || leadingNumber(Text25->text()) == storedThreshold())
+        if (leadingNumber(Text25->text()) == storedThreshold())
             throw;
         saveAlongside();
         showNotice(this, "起征额已保存，税率表没有改变。");

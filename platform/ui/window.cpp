@@ -77,9 +77,18 @@ void Window::openMaximised() {
     setWindowState(Qt::WindowMaximized);
 }
 
+// A window's frame is known only once it is on show; that of the window it belongs to is the best guess of it.
 void Window::centreOn(const QRect& area) {
     adjustSize();
-    move(area.center() - rect().center());
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    QRect framed = rect();
+    if (opener && opener != this) {
+        const QRect outer = opener->frameGeometry();
+        const QRect inner = opener->geometry();
+        framed.adjust(outer.left() - inner.left(), outer.top() - inner.top(), outer.right() - inner.right(),
+                      outer.bottom() - inner.bottom());
+    }
+    move(area.center() - framed.center() + framed.topLeft());
 }
 
 void Window::closeEvent(QCloseEvent* event) {

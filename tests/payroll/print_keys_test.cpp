@@ -43,7 +43,14 @@ private slots:
             QCOMPARE(sheet.text("Text30"), "200");
             QCOMPARE(openPreviews().size(), 1);
             openPreviews().front().click("print");
+
+            // The boxes show the row passed last, but it is not current: a correction there is refused, not lost.
+            sheet.type("Text30", "250");
+            expectNoCurrentRow();
+            sheet.click("add");
+            QCOMPARE(sheet.text("Text30"), "250");
         });
+        QCOMPARE(tableText(f.payroll, "vupayroll", "total").join(u' '), "100.5 7 200 -9 1");
         QCOMPARE(f.staged(), (QStringList{"∅||0003|王五|∅|7.00", "∅||0004|赵六|∅|∅", "∅|||合  计|.00|-2.00",
                                           "∅| 财务部|0001|张三|∅|1.00", "∅| 财务部||合  计|.00|1.00",
                                           "∅|财务部|0005|钱七|.50|100.50", "∅|财务部 |0002|李四|∅|200.00",

@@ -2,6 +2,7 @@
 #include "payroll/frame/fixed_pay_window.h"
 #include "payroll/frame/post_pay_window.h"
 #include "payroll/frame/variable_pay_window.h"
+#include "platform/text/text.h"
 #include "tests/support/payroll_fixture.h"
 
 using namespace firm;
@@ -57,7 +58,7 @@ private slots:
 
         window.clickCell("DataGrid1", 1);
         window.type("MaskEdBox1", "200307\n01 生产部\n0001");
-        QCOMPARE(window.texts("Label14 Text3"), "王五|12.5"); // this window looks up on Enter only
+        QCOMPARE(window.texts("Label14 Text3"), "|12.5"); // this window looks up on Enter only
         window.keys("\n");
         QCOMPARE(window.texts("Label14 Text3"), "张三|");
         window.keys("1 000\n1,000\n12.5元\nabc\n");
@@ -79,7 +80,7 @@ private slots:
 
         expectUnknownEmployee();
         window.type("Text10", "9999\n");
-        QCOMPARE(window.texts("Label14 Text3") + window.focus(), "张三|150Text3");
+        QCOMPARE(window.texts("Label14 Text3") + window.focus(), "|150Text3");
         window.type("Text10", "99999\n");
     }
 
@@ -90,10 +91,42 @@ private slots:
         window.click("ed");
         expectDeletionQuestion(Yes);
         window.click("del");
-        window.type("MaskEdBox1", "20030\n1");
+        window.type("MaskEdBox1", "200301\n1");
         window.click("add");
-        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/0_|1|||0|0|0|0"});
-        QCOMPARE(window.texts(variablePayBoxes), "2003/0_|||||||");
+        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/01|1|||0|0|0|0"});
+        QCOMPARE(window.texts(variablePayBoxes), "2003/01|||||||");
+    }
+
+    // A month typed by half would be stored, and the run would never pay it.
+    void aPayMonthIsStoredWholeOrNotAtAll() {
+        VariablePay f;
+        const OpenWindow window = f.open<Form5>();
+        const struct {
+            QString digits, shown;
+            bool stored;
+        } cases[]{{"200312", "2003/12", true},  {"", "____/__", true},        {"20030", "2003/0_", false},
+                  {"200313", "2003/13", false}, {"200300", "2003/00", false}, {"03/05", "03__/05", false}};
+        for (const auto& [digits, shown, stored] : cases) {
+            window.type("MaskEdBox1", digits);
+            QCOMPARE(window.text("MaskEdBox1"), shown);
+            if (!stored)
+                expectNotice("年月：" + quoted(shown) + "不是有效的年月，请按 2002/01 的样式输入");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, "vu6", "yearmon").at(2), stored ? shown : "____/__");
+        }
+        window.type("MaskEdBox1", "20030");
+        expectNotice("年月：“2003/0_”不是有效的年月，请按 2002/01 的样式输入");
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu6")), 3);
+        expectModal("Form10", [](const OpenWindow& dialog) {
+            dialog.type("MaskEdBox1", "20035");
+            dialog.type("Combo1", "01");
+            expectNotice("年月：“2003/5_”不是有效的年月，请按 2002/01 的样式输入");
+            dialog.click("exi");
+            QCOMPARE(dialog.focus(), "MaskEdBox1");
+        });
+        window.click("cre");
+        QCOMPARE(f.payroll.count(Select("vu6")), 3);
     }
 
     void changingAndDeleting() {
@@ -226,6 +259,65 @@ private slots:
         window.type("Combo1", "02");
         window.click("add");
         QCOMPARE(f.payroll.count(Select("vu5")), 3);
+    }
+
+    // Of a text that is neither a code nor an item of the list only the first characters would be stored.
+    void aDepartmentIsTypedAsItsCodeOrPicked() {
+        SmallFirm f;
+        insertRows(f.payroll, "vu6", "yearmon unit num name", {{"2003/05", "01", "0001", "张三"}});
+        insertRows(f.payroll, "vufast", "unit num name", {{"撤销部", "0001", "张三"}});
+        const QString refused = "refused";
+        const struct {
+            QString typed, code, name;
+        } cases[]{{"01 生产部", "01", "生产部"},
+                  {" 02 财务部 ", "02", "财务部"},
+                  {"02", "02", "财务部"},
+                  {"", "", ""},
+                  {"1", "1", refused},
+                  {"生产部", refused, refused},
+                  {"01 财务部", refused, refused},
+                  {" 撤销部", refused, "撤销部"}};
+        for (const auto& [typed, code, name] : cases) {
+            for (const auto& [stored, table] : {std::pair(code, "vu6"), std::pair(name, "vufast")}) {
+                const OpenWindow window = QString(table) == "vu6" ? f.open<Form5>() : f.open<Form9>();
+                window.type("Combo1", typed);
+                if (stored == refused)
+                    expectNotice("单位：" + quoted(trimBlanks(typed)) + "不是部门，请输入部门代号或从列表中选择");
+                window.click("ed");
+                const QString before = QString(table) == "vu6" ? "01" : "撤销部";
+                QCOMPARE(tableText(f.payroll, table, "unit").join(u' '), stored == refused ? before : stored);
+                f.payroll.execute(QString("update %1 set unit=?").arg(table), {before});
+            }
+        }
+    }
+
+    // A name label cannot be typed into: once the number changes it shows no one's name until a lookup finds one.
+    void aNameLabelFollowsTheNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu6", "vu5"})
+            insertRows(f.payroll, table, "yearmon unit num name", {{"2003/05", "01", "0001", "张三"}});
+        for (const char* table : {"vufast", "vupost"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}});
+        const struct {
+            QString table, number, name;
+        } cases[]{{"vu6", "Text10", "Label14"},
+                  {"vu5", "Text10", "Label14"},
+                  {"vufast", "Text2", "Label4"},
+                  {"vupost", "Text1", "Label3"}};
+        for (const auto& [table, number, name] : cases) {
+            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
+                                      : table == "vu5"    ? f.open<Form4>()
+                                      : table == "vufast" ? f.open<Form9>()
+                                                          : f.open<Form11>();
+            QCOMPARE(window.text(name), "张三");
+            window.type(number, "000");
+            QCOMPARE(window.text(name), "");
+            expectNotice("姓名：已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三");
+            window.click("add");
+            QCOMPARE(tableText(f.payroll, table, "num name").last(), "000|");
+        }
     }
 
     void fixedPayStoresTheDepartmentByName() {

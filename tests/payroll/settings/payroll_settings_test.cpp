@@ -225,6 +225,25 @@ private slots:
         window.click("add");
     }
 
+    // In place of a threshold that is no number 0 would be stored, and the whole pay taxed.
+    void aThresholdMustBeANumber() {
+        SmallFirm f;
+        insertRows(f.payroll, "vucn", "moneystr moneyend men tea", {{0, 500, 5, 0}});
+        const QStringList thresholds = tableText(f.payroll, "vu4");
+        const OpenWindow window = openTab(f, 7);
+        window.click("Option4");
+        window.type("Text44", "6");
+        for (const char* typed : {"", "  ", "起征额"})
+            for (const char* key : {"ed", "add"}) {
+                window.type("Text25", typed);
+                expectNotice("起征额：请输入数字");
+                window.click(key);
+                QCOMPARE(window.focus(), "Text25");
+            }
+        QCOMPARE(tableText(f.payroll, "vu4") + tableText(f.payroll, "vucn"),
+                 thresholds + QStringList{"0|500|5|0"});
+    }
+
     void departmentsSplitIntoCodeAndName() {
         SmallFirm f;
         insertRows(f.payroll, "vu7", "num name", {{"7", "包装部"}});
@@ -255,7 +274,7 @@ private slots:
         const QString boxes = "Text27 Text37 Label33 Text28 Text29 Combo3";
         const OpenWindow window = openTab(f, 9);
         window.type("Text27", "9999");
-        QCOMPARE(window.texts(boxes), "9999|王五|旧部门|||存折");
+        QCOMPARE(window.texts(boxes), "9999|王五||||存折"); // the label cannot be put right by typing
         window.type("Text27", "0001\n\n007\n 0095599812345678901 \n");
         QCOMPARE(window.focus(), "Text29");
         window.click("add");
@@ -277,7 +296,9 @@ private slots:
         const OpenWindow window = openTab(f, 10);
         window.click("ed");
         QCOMPARE(window.focus(), "Text30");
-        window.type("Combo4", "02 财务部\nT002\n3000元\n1\n2\n3\n4\n");
+        window.type("Combo4", "02 财务部\nT002");
+        QCOMPARE(window.text("Label38"), "");
+        window.keys("\n3000元\n1\n2\n3\n4\n");
         window.click("add");
         QCOMPARE(window.texts("Combo4 Text30") + window.focus(), "02 财务部|T002Text30");
         window.keys("0003");
