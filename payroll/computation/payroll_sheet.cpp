@@ -154,8 +154,8 @@ void Form2::runPayrollOfAMonth() {
 void Form2::reloadAMonth() {
     if (!Form6::ask(client, this))
         return;
-    if (!shared.whereClause &&
-        !askYesNo(this, "没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？", "寻找旧资料"))
+    if (!shared.whereClause && !askYesNo(this, "没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？",
+                                         "寻找旧资料", QMessageBox::No))
         return;
     if (!reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause)))
         throw Refusal("没有符合条件的旧资料，目前的薪资资料没有改变。");

@@ -6,12 +6,12 @@ namespace firm {
 namespace {
 
 int showMessage(QWidget* source, QMessageBox::Icon icon, const QString& text, const QString& title,
-                QMessageBox::StandardButtons buttons) {
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset = QMessageBox::NoButton) {
     QMessageBox box(icon, title.isEmpty() ? messageStyle().title : title, text, buttons,
                     source ? source->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    if (buttons.testFlag(QMessageBox::Yes))
-        box.setDefaultButton(QMessageBox::Yes);
+    if (preset != QMessageBox::NoButton)
+        box.setDefaultButton(preset);
     return box.exec();
 }
 
@@ -26,8 +26,8 @@ void showNotice(QWidget* source, const QString& text, const QString& title) {
     showMessage(source, messageStyle().noticeIcon, text, title, QMessageBox::Ok);
 }
 
-bool askYesNo(QWidget* source, const QString& text, const QString& title) {
-    return showMessage(source, QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No) ==
+bool askYesNo(QWidget* source, const QString& text, const QString& title, QMessageBox::StandardButton preset) {
+    return showMessage(source, QMessageBox::NoIcon, text, title, QMessageBox::Yes | QMessageBox::No, preset) ==
            QMessageBox::Yes;
 }
 

@@ -18,8 +18,9 @@ MessageStyle& messageStyle();
 
 // A message with an OK button.
 void showNotice(QWidget* source, const QString& text, const QString& title = {});
-// A Yes/No question; true only for Yes.
-bool askYesNo(QWidget* source, const QString& text, const QString& title);
+// A Yes/No question; true only for Yes. Enter answers the preset button: No where Yes gives up data wholesale.
+bool askYesNo(QWidget* source, const QString& text, const QString& title,
+              QMessageBox::StandardButton preset = QMessageBox::Yes);
 
 // A check turned down what the clerk typed. The guard shows it as a notice, then puts the focus into the box.
 class Refusal : public Failure {

@@ -120,9 +120,11 @@ void expectNotice(const QString& text, const QString& title) {
     });
 }
 
-void expectQuestion(const QString& text, const QString& title, QMessageBox::StandardButton answer) {
+void expectQuestion(const QString& text, const QString& title, QMessageBox::StandardButton answer,
+                    QMessageBox::StandardButton preset) {
     expectMessage(text, Yes | No, answer, [=](const QMessageBox& box) {
-        return box.text() == text && box.windowTitle() == title && box.icon() == QMessageBox::NoIcon;
+        return box.text() == text && box.windowTitle() == title && box.icon() == QMessageBox::NoIcon &&
+               box.defaultButton() == box.button(preset);
     });
 }
 

@@ -23,7 +23,9 @@ class OpenWindow;
 
 // An OK box with exactly this text; without a title, the program's own. It has the program's icon for notices.
 void expectNotice(const QString& text, const QString& title = {});
-void expectQuestion(const QString& text, const QString& title, QMessageBox::StandardButton answer);
+// A question whose Enter answers the preset button.
+void expectQuestion(const QString& text, const QString& title, QMessageBox::StandardButton answer,
+                    QMessageBox::StandardButton preset = QMessageBox::Yes);
 // What an editor says when there is no row to write into.
 void expectNoCurrentRow();
 // An OK box whose text contains this.

@@ -49,7 +49,7 @@ inline void expectDeletionQuestion(QMessageBox::StandardButton answer) {
 }
 
 inline void expectWholeArchiveQuestion(QMessageBox::StandardButton answer) {
-    expectQuestion("没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？", "寻找旧资料", answer);
+    expectQuestion("没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？", "寻找旧资料", answer, No);
 }
 
 // The condition dialog comes up, is filled in, and is left by its key.
