@@ -182,7 +182,8 @@ private:
     void typeInto(const QWidget& window, const QPointer<QWidget>& control, const QString& text) {
         step(window, [&] {
             control->setFocus();
-            if (auto* box = qobject_cast<QLineEdit*>(control))
+            auto* combo = qobject_cast<QComboBox*>(control);
+            if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control))
                 box->selectAll();
             if (control)
                 QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, text, Qt::NoModifier);
