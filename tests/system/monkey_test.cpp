@@ -170,8 +170,17 @@ private:
         const bool onARow = grid.indexAt(at).isValid();
         const Qt::KeyboardModifier held =
             oneIn(6) ? pick<Qt::KeyboardModifier>({Qt::ControlModifier, Qt::ShiftModifier}) : Qt::NoModifier;
+        // A hand that slips drags the pointer to another row before it lets go.
+        const QPoint slipped(at.x(), random_.bounded(cells->height()));
+        const bool slips = oneIn(6);
         step(window, [&] {
-            QTest::mouseClick(cells, oneIn(8) ? Qt::RightButton : Qt::LeftButton, held, at);
+            if (slips) {
+                QTest::mousePress(cells, Qt::LeftButton, held, at);
+                QTest::mouseMove(cells, slipped);
+                QTest::mouseRelease(cells, Qt::LeftButton, held, slipped);
+            } else {
+                QTest::mouseClick(cells, oneIn(8) ? Qt::RightButton : Qt::LeftButton, held, at);
+            }
             if (oneIn(6))
                 QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
         });
