@@ -55,6 +55,12 @@ private slots:
 
         QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, onTheHalfRow);
         QCOMPARE(window.currentRow("list"), 5);
+
+        // A click on the current row shows it again, over whatever the boxes hold by now.
+        int shown = 0;
+        desk.rows.moved.add([&] { ++shown; });
+        window.clickCell("list", 5, 1);
+        QCOMPARE(std::pair(window.currentRow("list"), shown), std::pair(5, 1));
     }
 
     void aPhraseFromAnInputMethodOpensTheCellAndStaysInIt() {
