@@ -155,8 +155,8 @@ private:
             if (auto* grid = qobject_cast<QTableView*>(control))
                 clickInto(window, *grid);
             typeInto(window, control, pick(hostileTexts));
-            const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab,
-                                      Qt::Key_Down,   Qt::Key_Up,     Qt::Key_Escape};
+            const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up,
+                                      Qt::Key_Escape, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
             if (QWidget* focused = window.focusWidget())
                 step(window, [&] { QTest::keyClick(focused, pick(keys)); });
         }
