@@ -81,6 +81,10 @@ public:
         }
     }
 
+    QString tally() const {
+        return QString("%1 controls touched, %2 saves judged").arg(controlsTouched).arg(judge.savesSeen);
+    }
+
     Judge judge;
     int controlsTouched = 0;
 
@@ -270,7 +274,7 @@ private slots:
             act([] { std::ranges::for_each(windowsBesides("MDIFm"), &QWidget::close); });
         }
         QCOMPARE(monkey.judge.findings.join(u'\n'), "");
-        QVERIFY(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5);
+        QVERIFY2(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 
     void payrollClientSurvives() {
@@ -282,7 +286,7 @@ private slots:
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
         QCOMPARE(monkey.judge.findings.join(u'\n'), "");
-        QVERIFY(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5);
+        QVERIFY2(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 };
 
