@@ -64,11 +64,13 @@ void Window::useFixedFrame() {
 void Window::useToolFrame() {
     useFixedFrame();
     setWindowFlags(windowFlags() | Qt::Tool);
-    // Some task bars leave out only what belongs to a window that they list.
+    // Some task bars leave out only what belongs to a window that they list. So it cannot outlive that window,
+    // or it would turn up among them.
     if (const QWidget* opener = QApplication::activeWindow()) {
         centreOn(opener->geometry());
         create();
         windowHandle()->setTransientParent(opener->windowHandle());
+        connect(opener, &QObject::destroyed, this, &QWidget::close);
     }
 }
 

@@ -39,7 +39,8 @@ protected:
     void setContent(const std::vector<Item>& items);
     // A dialog frame: no resizing, no minimise or maximise button.
     void useFixedFrame();
-    // The same for a modeless helper of the active window: it stays above that one, and out of the task bar.
+    // The same for a modeless helper of the active window: it stays above that one, out of the task bar, and
+    // closes with it.
     void useToolFrame();
     void openMaximised();
     // For a modal window, which otherwise opens over its opener.

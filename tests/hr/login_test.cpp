@@ -111,7 +111,24 @@ private slots:
         for (const char* idle : {"save", "update", "mht", "mjrset", "kqmdi", "mgctz"})
             main.click(idle);
 
+        // Inside the main window a pick list or find dialog outlives its window, and serves the one opened next.
+        insertRows(f.hr, "tbm", "bmid bmname", {{"02", "财务部"}});
         main.click("newg");
+        OpenWindow("fmzg").click("Command1");
+        OpenWindow("fmzg").click("查询");
+        OpenWindow("fmzg").click("退出");
+        const OpenWindow orphan("Dialogbm");
+        const OpenWindow find("Dialogzgfind");
+        orphan.click("OKButton");
+        find.click("OKButton");
+        main.click("newg");
+        OpenWindow("fmzg").click("Command1");
+        orphan.click("OKButton");
+        QCOMPARE(OpenWindow("fmzg").texts("txtbmname txtbmid"), "财务部|02");
+        insertRows(f.hr, "tzg", "zgid", {{"0001"}, {"0002"}});
+        find.type("Textzgid", "0002");
+        find.click("OKButton");
+        QCOMPARE(OpenWindow("fmzg").texts("Textcount txtzgid"), "1|0002");
         OpenWindow("fmzg").click("退出");
         QVERIFY(main.widget()->findChildren<QMdiSubWindow*>().isEmpty());
 

@@ -55,16 +55,30 @@ private slots:
 
         QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, onTheHalfRow);
         QCOMPARE(window.currentRow("list"), 5);
+
+        // A click on the current row shows it again, over whatever the boxes hold by now.
+        int shown = 0;
+        desk.rows.moved.add([&] { ++shown; });
+        window.clickCell("list", 5, 1);
+        QCOMPARE(std::pair(window.currentRow("list"), shown), std::pair(5, 1));
     }
 
     void aPhraseFromAnInputMethodOpensTheCellAndStaysInIt() {
-        Desk desk;
-        desk.list->allowEditing();
-        OpenWindow(&desk).clickCell("list", 1, 1);
-        QInputMethodEvent phrase;
-        phrase.setCommitString("组长");
-        QApplication::sendEvent(desk.list, &phrase);
-        QCOMPARE(desk.rows["jobname"].text(), "组长");
+        // An input method composes in a window of its own and commits at once, or composes in the cell first.
+        for (const QStringList& composed : {QStringList{}, QStringList{"z", "zuzh"}}) {
+            Desk desk;
+            desk.list->allowEditing();
+            OpenWindow(&desk).clickCell("list", 1, 1);
+            const auto send = [](const QString& preedit, const QString& commit) {
+                QInputMethodEvent event(preedit, {});
+                event.setCommitString(commit);
+                QApplication::sendEvent(QApplication::focusObject(), &event);
+            };
+            for (const QString& preedit : composed)
+                send(preedit, {});
+            send({}, "组长");
+            QCOMPARE(desk.rows["jobname"].text(), "组长");
+        }
     }
 
     void aBoxShowsAndTakesTheLeadingDigits() {

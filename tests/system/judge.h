@@ -8,7 +8,7 @@
 namespace firm::test {
 
 // An editor as the judge knows it: what it edits, and one box whose text it stores. Without a box, the column's
-// cell.
+// cell. A department box shows, and stores, a code and a name in two columns.
 struct KnownEditor {
     QString window;
     QString grid;
@@ -48,6 +48,7 @@ inline const std::vector<KnownEditor> knownEditors{
     {"Form3", "DataGrid5", "vu2", "addon", "Text24"},
     {"Form3", "DataGrid6", "vu3", "other", "Text36"},
     {"Form3", "DataGrid7", "vutw vucn", "tea", "Text43"},
+    {"Form3", "DataGrid8", "vu7", "num name", "Combo2"},
     {"Form3", "DataGrid9", "vubank", "brankacc", "Text29"},
     {"Form3", "DataGrid10", "vutaiwan", "other", "Text35"},
 };
@@ -88,8 +89,11 @@ public:
         const KnownEditor* editor = editorOf(window);
         if (!editor || editor->box.isEmpty() || gridOf(window, *editor)->rows()->bookmark() == 0)
             return;
-        const QString value = (*gridOf(window, *editor)->rows())[editor->column].text().trimmed();
-        const QString shown = window.findChild<QLineEdit*>(editor->box)->text().trimmed();
+        QString value;
+        for (const QString& column : editor->column.split(u' '))
+            value += (*gridOf(window, *editor)->rows())[column].text();
+        const QString shown = boxText(window, *editor).remove(u' ');
+        value.remove(u' ');
         require(shown == value || (value.isEmpty() && shown == "0"), editor->window,
                 editor->box + " does not show the clicked row");
     }
@@ -100,7 +104,7 @@ public:
         if (saveBringsAMessage())
             return;
         ++savesSeen;
-        require(stored(editor).join(u'|').contains(text), editor.window,
+        require(stored(editor).join(u'|').remove(u'|').contains(text), editor.window,
                 "a confirmed save of " + editor.table + " neither stored nor said anything");
     }
 
@@ -108,6 +112,10 @@ public:
     int savesSeen = 0;
 
 private:
+    static QString boxText(const QWidget& window, const KnownEditor& editor) {
+        return dynamic_cast<const Box*>(window.findChild<QWidget*>(editor.box))->text();
+    }
+
     // 修改 locks the same buttons in one window, but begins no row.
     static bool saysAdding(QWidget& window, const KnownEditor& editor) {
         const QObject* add = window.findChild<QObject*>("Cmdaction0");

@@ -81,6 +81,10 @@ public:
         }
     }
 
+    QString tally() const {
+        return QString("%1 controls touched, %2 saves judged").arg(controlsTouched).arg(judge.savesSeen);
+    }
+
     Judge judge;
     int controlsTouched = 0;
 
@@ -155,8 +159,8 @@ private:
             if (auto* grid = qobject_cast<QTableView*>(control))
                 clickInto(window, *grid);
             typeInto(window, control, pick(hostileTexts));
-            const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab,
-                                      Qt::Key_Down,   Qt::Key_Up,     Qt::Key_Escape};
+            const QList<Qt::Key> keys{Qt::Key_Return, Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up,
+                                      Qt::Key_Escape, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home};
             if (QWidget* focused = window.focusWidget())
                 step(window, [&] { QTest::keyClick(focused, pick(keys)); });
         }
@@ -170,8 +174,17 @@ private:
         const bool onARow = grid.indexAt(at).isValid();
         const Qt::KeyboardModifier held =
             oneIn(6) ? pick<Qt::KeyboardModifier>({Qt::ControlModifier, Qt::ShiftModifier}) : Qt::NoModifier;
+        // A hand that slips drags the pointer to another row before it lets go.
+        const QPoint slipped(at.x(), random_.bounded(cells->height()));
+        const bool slips = oneIn(6);
         step(window, [&] {
-            QTest::mouseClick(cells, oneIn(8) ? Qt::RightButton : Qt::LeftButton, held, at);
+            if (slips) {
+                QTest::mousePress(cells, Qt::LeftButton, held, at);
+                QTest::mouseMove(cells, slipped);
+                QTest::mouseRelease(cells, Qt::LeftButton, held, slipped);
+            } else {
+                QTest::mouseClick(cells, oneIn(8) ? Qt::RightButton : Qt::LeftButton, held, at);
+            }
             if (oneIn(6))
                 QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
         });
@@ -182,7 +195,8 @@ private:
     void typeInto(const QWidget& window, const QPointer<QWidget>& control, const QString& text) {
         step(window, [&] {
             control->setFocus();
-            if (auto* box = qobject_cast<QLineEdit*>(control))
+            auto* combo = qobject_cast<QComboBox*>(control);
+            if (auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control))
                 box->selectAll();
             if (control)
                 QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, text, Qt::NoModifier);
@@ -260,7 +274,7 @@ private slots:
             act([] { std::ranges::for_each(windowsBesides("MDIFm"), &QWidget::close); });
         }
         QCOMPARE(monkey.judge.findings.join(u'\n'), "");
-        QVERIFY(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5);
+        QVERIFY2(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 
     void payrollClientSurvives() {
@@ -272,7 +286,7 @@ private slots:
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
         QCOMPARE(monkey.judge.findings.join(u'\n'), "");
-        QVERIFY(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5);
+        QVERIFY2(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 };
 

@@ -195,13 +195,9 @@ private slots:
             list.click("OKButton");
             QCOMPARE(window.texts(pick.boxes), pick.picked);
         }
+        // A list that outlived its window would turn up in the task bar.
         window.closeByFrame();
-        const OpenWindow orphan("Dialogbm");
-        orphan.click("OKButton");
-        const OpenWindow again = f.open<fmzg>();
-        again.click("Command1");
-        orphan.click("OKButton");
-        QCOMPARE(again.text("txtbmname"), "财务部");
+        QVERIFY(!isOpen("Dialogbm"));
     }
 
     void codesThatNameEachOtherComeToRest() {
@@ -240,10 +236,7 @@ private slots:
         QCOMPARE(dialog.texts("Textbmname Textbmid"), "财务部|02");
         QCOMPARE(found(), "2|0002");
         window.click("退出");
-        dialog.click("OKButton");
-        const OpenWindow again = f.open<fmzg>();
-        dialog.click("OKButton");
-        QCOMPARE(again.text("Textcount"), "2");
+        QVERIFY(!isOpen("Dialogzgfind"));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "hr/personnel/salary_changes_window.h"
 #include "tests/hr/personnel/personnel_fixture.h"
 
+#include <QWindow>
+
 using namespace firm;
 using namespace firm::hr;
 using namespace firm::test;
@@ -127,6 +129,12 @@ private slots:
         dialog.type("DCombo1", "财务部");
         dialog.click("OKButton");
         QCOMPARE(listedNumbers(window), "0002 0002");
+
+        // It stays above its editor, out of the task bar, and goes with it.
+        QCOMPARE(dialog.widget()->windowType(), Qt::Tool);
+        QCOMPARE(dialog.widget()->windowHandle()->transientParent(), window.widget()->windowHandle());
+        window.closeByFrame();
+        QVERIFY(!isOpen("Dialogkhfind"));
     }
 
     void aRewardStartsFromTheRowShownBefore() {
