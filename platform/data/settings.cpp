@@ -56,8 +56,9 @@ std::map<QString, QString> entriesBehindMark(const QByteArray& text) {
 }
 
 Failure unknownName(const QString& name) {
-    // Where the "=" was forgotten, the name runs on into the value, which may be a password.
-    static const QRegularExpression value("[ :].*");
+    // Where the "=" was forgotten, the name runs on into the value, which may be a password. So the name ends at
+    // the first character that no name holds: a blank, a tab or a colon, full-width ones too.
+    static const QRegularExpression value(R"([^\p{L}\p{N}_/\[\]].*)");
     return Failure("设置文件 " + Settings::path() + " 中有不认识的名称 " + QString(name).replace(value, "…") +
                    "\n请检查拼写和大小写。");
 }

@@ -222,6 +222,9 @@ private slots:
                                            {"[database]\nlogin=a\n[report]\n", "[report]"},
                                            {"[database]\nsever=hunter2\n", "database/sever"},
                                            {"[database]\npassword: hunter2=\n", "database/password"},
+                                           {"[database]\npassword\thunter2=\n", "database/password"},
+                                           {"[database]\npassword\u3000hunter2=\n", "database/password"},
+                                           {"[database]\npassword\uFF1Ahunter2=\n", "database/password"},
                                            {"server=hunter2\n[database]\nlogin=a\n", "server"}}) {
             write(text);
             const QString message = failureOf(Settings::load);
