@@ -206,6 +206,18 @@ void RowEditor::storeRow(const Record& furtherValues) {
         throw refusalOf(kept.front().first, "这一栏不能清空，记录没有改变");
 }
 
+bool RowEditor::boxesDifferFromRow() {
+    if (!rows.hasRow())
+        return false;
+    try {
+        const Record values = fields.read(*rows.columns());
+        return std::ranges::any_of(
+            values, [this](const auto& value) { return value.second.text() != rows[value.first].text(); });
+    } catch (const Refusal&) {
+        return true;
+    }
+}
+
 bool RowEditor::anotherRowExists(const Record& values) {
     Select others = Select(listQuery.table()).where(rowId + "<>?", {rows.bookmark()});
     for (const auto& [column, value] : values)
