@@ -106,6 +106,26 @@ private slots:
                  (QStringList{"0003|||60", "0003|||85"}));
     }
 
+    void aQuarterIsOneOfTheList() {
+        Records f;
+        const QString stored = f.stored("khrecord");
+        const OpenWindow window = f.open<Formkh>();
+        window.click("新建");
+        window.type("Textzgid", "0001\n85\n0\n");
+        window.type("textsdate", "2003-6-30");
+        for (const QString& quarter : QStringList{"第五季度", "第二"}) {
+            window.type("DC1", quarter);
+            window.click("修改");
+            save(window, "季度：“" + quarter + "”不在列表中，请从列表中选择");
+            QCOMPARE(window.focus(), "DC1");
+            QCOMPARE(f.stored("khrecord"), stored);
+        }
+        window.type("DC1", "第二季度");
+        window.click("修改");
+        save(window);
+        QCOMPARE(tableText(f.hr, "khrecord").last(), "0001|张三|01|j1|85|0|85|甲|第二季度|2003-6-30");
+    }
+
     void gradesTheRoundedTotal() {
         Records f;
         const OpenWindow window = f.open<Formkh>();
