@@ -88,6 +88,7 @@ private:
 
     void enter(State state);
     bool isOffered(Command command) const;
+    void writePending();
     bool checkAndStore();
     void exit();
 
