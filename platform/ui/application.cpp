@@ -33,11 +33,14 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress) {
+        // Each press reaches the window before its widget, and the press that makes a double click reaches only
+        // the window.
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (type == QEvent::MouseButtonPress && widget) {
             jobSincePress = false;
-            pressed_ = receiver;
+            pressed_ = widget;
         }
-        if (type == QEvent::MouseButtonDblClick && jobSincePress && receiver == pressed_)
+        if (type == QEvent::MouseButtonDblClick && jobSincePress && widget && widget == pressed_)
             return true;
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             return carriesOn(clicked_, receiver, type == QEvent::MouseButtonDblClick);
@@ -68,7 +71,7 @@ private:
     }
 
     QPointer<QWidget> clicked_;
-    QPointer<QObject> pressed_;
+    QPointer<QWidget> pressed_;
     QPointer<QWidget> keyed_;
     std::pair<int, quint64> released_; // which key, and when
 };

@@ -110,6 +110,8 @@ private slots:
         window.click("press");
         secondHalfOfADoubleClick();
         QCOMPARE(desk.presses, 2);
+        window.doubleClick("press");
+        QCOMPARE(desk.presses, 4);
         // A job that kept the cursor busy is not started again by the same double click, only by another press.
         for (const int jobs : {1, 2}) {
             window.doubleClick("job");

@@ -242,15 +242,13 @@ void OpenWindow::click(const QString& name) const {
 }
 
 void OpenWindow::doubleClick(const QString& name) const {
-    click(name);
     work([&] {
         auto* target = control<QWidget>(name);
-        const QPoint at(8, target->height() / 2);
-        for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent half(type, at, target->mapToGlobal(at), Qt::LeftButton, held, {});
-            QApplication::sendEvent(target, &half);
-        }
+        requireUsable(*target, name);
+        // Through the window, where Qt tells a double click from two clicks.
+        QWidget* window = target->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           target->mapTo(window, QPoint(8, target->height() / 2)));
     });
 }
 

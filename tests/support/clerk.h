@@ -56,7 +56,7 @@ public:
     QString title() const { return widget()->windowTitle(); }
 
     void click(const QString& name) const;
-    // A click and the second half of a double click, as the window system delivers them.
+    // Both clicks of a double click, as the window system delivers them.
     void doubleClick(const QString& name) const;
     // Puts the focus into the box and types over its text. "\n" is Enter and "\t" is Tab.
     void type(const QString& name, const QString& keys) const;
