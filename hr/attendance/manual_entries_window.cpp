@@ -64,7 +64,10 @@ void Fmkqwrite::connectBoxes() {
         {Textbeizu, "kqbeizu"},
     });
     Textzgid->keyDown.add([this] {
-        if (EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).whole && Textzgid->keyMovesOn())
+        const EmployeeLookup::Found found = EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database);
+        if (found.key != 0)
+            copies.matched();
+        if (found.whole && Textzgid->keyMovesOn())
             moveFocusTo(Textdates);
     });
     Textdates->enterPressed.add([this] { Textdatee->setText(Textdates->text()); });
@@ -110,6 +113,11 @@ Record Fmkqwrite::typedEntry() const {
     return entry;
 }
 
+void Fmkqwrite::showRow() {
+    copies.matched(); // first: the boxes hold the whole row even if a lookup fails
+    CodeTableEditor::showRow();
+}
+
 void Fmkqwrite::prepareEntry() {
     fields.clear();
     moveFocusTo(Textzgid);
@@ -127,6 +135,7 @@ void Fmkqwrite::check() {
     for (const Box* box : std::vector<Box*>{Textzgid, textkqlname, Text1, Text2, Text3, Text4, Textctime})
         if (box->isEmpty())
             throw Refusal("有为空的项目", Textzgid, "请输入完整的数据");
+    copies.requireMatched(database);
 }
 
 void Fmkqwrite::store() {

@@ -17,6 +17,7 @@ private:
     DateRange typedDays() const;
     Record typedEntry() const;
 
+    void showRow() override;
     void prepareEntry() override;
     void remove() override { deleteAfterQuestion(); }
     void find() override;
@@ -38,6 +39,7 @@ private:
     TextBox* Textctime = numberBox("Textctime", 6);
     TextBox* Textdate1 = textBox("Textdate1");
     TextBox* Textdate2 = textBox("Textdate2");
+    EmployeeCopies copies{Textzgid, {Textzgname, Textbmname}};
 };
 
 } // namespace firm::hr

@@ -117,7 +117,8 @@ void fmzg::beginNextEmployee() {
     const auto isTyped = [&](const Box* box) {
         return !box->isEmpty() && (box != txtwritedate || box->text() != today);
     };
-    const bool unsaved = canSave() || (isNewEntry() && std::ranges::any_of(fields.boxes(), isTyped));
+    const bool unsaved =
+        canSave() || (isNewEntry() ? std::ranges::any_of(fields.boxes(), isTyped) : boxesDifferFromRow());
     if (unsaved && !save())
         return;
     add();

@@ -74,4 +74,20 @@ std::optional<Row> findEmployee(Database& database, const QString& number) {
     return database.firstRow(Select("tzg").whereEquals("zgid", number));
 }
 
+EmployeeCopies::EmployeeCopies(TextBox* number, std::vector<Box*> copies) : number_(number) {
+    // Only typing counts: the program writes the number together with its copies.
+    QObject::connect(number, &QLineEdit::textEdited, number, [this, copies = std::move(copies)] {
+        typed_ = true;
+        guarded(number_, [&] { clearBoxes(copies); });
+    });
+}
+
+void EmployeeCopies::requireMatched(Database& database) const {
+    if (!typed_ || number_->text().trimmed().isEmpty())
+        return;
+    if (!findEmployee(database, number_->text()))
+        throw Refusal("  无此员工编号  ", number_);
+    throw refusalOf(number_, "请按回车键调出这名员工，记录没有保存。");
+}
+
 } // namespace firm::hr

@@ -64,4 +64,20 @@ struct EmployeeLookup {
 
 std::optional<Row> findEmployee(Database& database, const QString& number);
 
+// The boxes beside a number box that copy what the employee file holds for that number. Typing into the number
+// empties them, so that they never stand beside another employee's number; only a lookup fills them again.
+class EmployeeCopies {
+public:
+    EmployeeCopies(TextBox* number, std::vector<Box*> copies);
+
+    // A lookup has filled the boxes, or the window shows a row: they belong to the number again.
+    void matched() { typed_ = false; }
+    // Refuses a save of a number typed since then, for it would be stored with boxes that are not its own.
+    void requireMatched(Database& database) const;
+
+private:
+    TextBox* number_;
+    bool typed_ = false;
+};
+
 } // namespace firm::hr

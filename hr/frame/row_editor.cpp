@@ -121,7 +121,7 @@ void RowEditor::showRow() {
 void RowEditor::add() {
     if (rows.bookmark() != 0)
         keptRow = rows.bookmark();
-    grid_->writePending();
+    writePending();
     rows.addNew();
     enter(State::Adding);
     prepareEntry();
@@ -206,6 +206,18 @@ void RowEditor::storeRow(const Record& furtherValues) {
         throw refusalOf(kept.front().first, "这一栏不能清空，记录没有改变");
 }
 
+bool RowEditor::boxesDifferFromRow() {
+    if (!rows.hasRow())
+        return false;
+    try {
+        const Record values = fields.read(*rows.columns());
+        return std::ranges::any_of(
+            values, [this](const auto& value) { return value.second.text() != rows[value.first].text(); });
+    } catch (const Refusal&) {
+        return true;
+    }
+}
+
 bool RowEditor::anotherRowExists(const Record& values) {
     Select others = Select(listQuery.table()).where(rowId + "<>?", {rows.bookmark()});
     for (const auto& [column, value] : values)
@@ -213,9 +225,23 @@ bool RowEditor::anotherRowExists(const Record& values) {
     return database.exists(others);
 }
 
+// Where a box shows what is pending in its column, a value that does not fit is refused by the box, in which the
+// clerk typed it, rather than by the grid's column. A stored value always fits.
+void RowEditor::writePending() {
+    if (rows.hasRow())
+        for (const Field& field : fields)
+            if (field.box->text() == rows[field.column].text())
+                try {
+                    (*rows.columns())[field.column].fit(field.box->text());
+                } catch (const UnfitValue& unfit) {
+                    throw refusalOf(field.box, unfit.message());
+                }
+    grid_->writePending();
+}
+
 void RowEditor::exit() {
     if (!canSave()) {
-        grid_->writePending(); // as any other way of leaving the row would
+        writePending(); // as any other way of leaving the row would
     } else if (confirm("data changed ,save it?", "update data?")) {
         checkBeforeAsking();
         checkAndStore();

@@ -59,6 +59,9 @@ protected:
     // By default writes the edited cells and the bound boxes into the current row.
     virtual void store() { storeRow(); }
     void storeRow(const Record& furtherValues = {});
+    // Whether the bound boxes hold something that the current row does not, such as a change whose save was
+    // declined. A box that cannot be read counts as changed.
+    bool boxesDifferFromRow();
 
     void add();
     // The whole 保存 command; true if the row was stored.
@@ -85,6 +88,7 @@ private:
 
     void enter(State state);
     bool isOffered(Command command) const;
+    void writePending();
     bool checkAndStore();
     void exit();
 

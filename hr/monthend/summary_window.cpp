@@ -28,6 +28,11 @@ Fmkqcount::Fmkqcount(Client& hrClient)
       DG1(editableGrid("DG1", listColumns())) {
     Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
     CodeBoxLookup(database, departments, Textbmname->code, Textbmname, WhenUnknown::EmptyTheName);
+    // Without its month no list could show the row again, nor delete it.
+    DG1->edited.add([this] {
+        if (rows.isAdding() && rows["kqmonth"].text().isEmpty())
+            rows.edit("kqmonth", listedMonth_);
+    });
     setContent({
         toolbar(),
         row({"输入处理月份", Textmonth, "应出勤天数", Textpkq,
@@ -42,7 +47,8 @@ Fmkqcount::Fmkqcount(Client& hrClient)
 
 void Fmkqcount::load() {
     Textmonth->display(openedOn_.month());
-    rows.open(summaryOf(monthIn(Textmonth, openedOn_)));
+    const Month month = monthIn(Textmonth, openedOn_);
+    list(month, summaryOf(month));
 }
 
 void Fmkqcount::summarise() {
@@ -57,7 +63,12 @@ void Fmkqcount::summarise() {
     } else {
         notify("错误的日期");
     }
-    rows.open(summaryOf(month));
+    list(month, summaryOf(month));
+}
+
+void Fmkqcount::list(Month month, const Select& rowsOfMonth) {
+    rows.open(rowsOfMonth);
+    listedMonth_ = month.summaryKey();
 }
 
 void Fmkqcount::showRow() {
@@ -69,12 +80,14 @@ void Fmkqcount::showRow() {
 }
 
 void Fmkqcount::refresh() {
-    rows.open(summaryOf(monthIn(Textmonth, openedOn_, Fraction::Dropped)));
+    const Month month = monthIn(Textmonth, openedOn_, Fraction::Dropped);
+    list(month, summaryOf(month));
     browse();
 }
 
 void Fmkqcount::find() {
-    rows.open(summaryOf(validMonthIn(Textmonth, openedOn_)).whereEquals("zgid", Textzgid->text()));
+    const Month month = validMonthIn(Textmonth, openedOn_);
+    list(month, summaryOf(month).whereEquals("zgid", Textzgid->text()));
 }
 
 } // namespace firm::hr

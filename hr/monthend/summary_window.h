@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hr/frame/record_toolbar_editor.h"
+#include "platform/text/dates.h"
 
 namespace firm::hr {
 
@@ -13,6 +14,7 @@ public:
 
 private:
     void summarise();
+    void list(Month month, const Select& rowsOfMonth);
 
     void showRow() override;
     void prepareEntry() override { moveFocusTo(DG1); }
@@ -20,6 +22,7 @@ private:
     void find() override;
 
     const QDate openedOn_ = client.today(); // gives the year of every month typed here
+    QString listedMonth_;                   // the key of the month on show, which a row typed in takes
     TextBox* Textmonth = numberBox("Textmonth", 4);
     TextBox* Textpkq = numberBox("Textpkq", 4);
     TextBox* Textzgid = textBox("Textzgid", 9);

@@ -83,6 +83,9 @@ void Formkh::print() {
 
 void Formkh::check() {
     requireFilled(textsdate, {Textmaker, Textdjname});
+    // The quarterly list knows only the quarters of the list.
+    if (!DC1->isEmpty() && DC1->findText(DC1->text()) < 0)
+        throw refusalOf(DC1, quoted(DC1->text()) + "不在列表中，请从列表中选择");
     requireUnique({{"sdate", parseDate(textsdate->text())}, {"jdname", DC1->text()}});
 }
 

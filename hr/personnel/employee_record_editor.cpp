@@ -25,7 +25,13 @@ void EmployeeRecordEditor::showEmployeeInRed() {
         box->inColour(red);
 }
 
+void EmployeeRecordEditor::showRow() {
+    copies.matched(); // first: the boxes hold the whole row even if a lookup fails
+    RowEditor::showRow();
+}
+
 void EmployeeRecordEditor::showEmployee(const Row& employee) {
+    copies.matched();
     BoxValues values;
     for (const Field& field : copiedFields)
         values.emplace_back(field.box, employee[field.column]);
@@ -35,8 +41,12 @@ void EmployeeRecordEditor::showEmployee(const Row& employee) {
 void EmployeeRecordEditor::requireFilled(const Box* date, const std::vector<Box*>& further) const {
     // Blanks alone compare as the empty text, and a row without a number is in no list.
     const auto isBlank = [](const Box* box) { return box->text().trimmed().isEmpty(); };
-    if (isBlank(Textzgid) || !parseDate(date->text()) || std::ranges::any_of(further, isBlank))
-        throw Refusal("有空值，请检察", Textzgid);
+    const Refusal missing("有空值，请检察", Textzgid);
+    if (isBlank(Textzgid))
+        throw missing;
+    copies.requireMatched(database);
+    if (!parseDate(date->text()) || std::ranges::any_of(further, isBlank))
+        throw missing;
 }
 
 void EmployeeRecordEditor::requireUnique(Record values) {

@@ -17,12 +17,14 @@ protected:
     // The lookup found this row of the employee file. A member goes on to move the focus.
     virtual void showEmployee(const Row& employee);
 
-    // Refuses the save unless there is an employee number, the date, and a text in each further box.
+    // Refuses the save unless there is an employee number whose employee the boxes show, the date, and a text in
+    // each further box.
     void requireFilled(const Box* date, const std::vector<Box*>& further = {}) const;
     // Refuses the save if another row of this employee has these values.
     void requireUnique(Record values = {});
 
     // This leaves the boxes alone: each member empties its own choice of them.
+    void showRow() override;
     void prepareEntry() override { moveFocusTo(Textzgid); }
     void refresh() override { rows.open(listQuery); }
     void next() override { rows.stepForward(); }
@@ -33,6 +35,7 @@ protected:
     NameBox* Textjobname = nameBox("Textjobname", "Textjobid", positions);
     // What the lookup copies, by the columns of the employee file.
     std::vector<Field> copiedFields{{Textzgname, "zgname"}, {Textbmname, "bmid"}, {Textjobname, "jobid"}};
+    EmployeeCopies copies{Textzgid, {Textzgname, Textbmname, Textjobname}};
 };
 
 } // namespace firm::hr

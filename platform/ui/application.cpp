@@ -21,8 +21,11 @@ protected:
     }
 };
 
+// Set by a job long enough to show the busy cursor, such as a print or a run; a press clears it.
+bool jobSincePress = false;
+
 // One press does one thing. When a click or a key opens or closes a window, the second half of that double click
-// and the repeats of that key would work whatever comes next.
+// and the repeats of that key would work whatever comes next. A click that started a job would start it again.
 class OnePressOneWindow : public QObject {
 public:
     using QObject::QObject;
@@ -30,6 +33,15 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
+        // Each press reaches the window before its widget, and the press that makes a double click reaches only
+        // the window.
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (type == QEvent::MouseButtonPress && widget) {
+            jobSincePress = false;
+            pressed_ = widget;
+        }
+        if (type == QEvent::MouseButtonDblClick && jobSincePress && widget && widget == pressed_)
+            return true;
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             return carriesOn(clicked_, receiver, type == QEvent::MouseButtonDblClick);
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
@@ -59,6 +71,7 @@ private:
     }
 
     QPointer<QWidget> clicked_;
+    QPointer<QWidget> pressed_;
     QPointer<QWidget> keyed_;
     std::pair<int, quint64> released_; // which key, and when
 };
@@ -97,6 +110,7 @@ void endProgram() {
 }
 
 BusyCursor::BusyCursor() {
+    jobSincePress = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 

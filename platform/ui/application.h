@@ -16,8 +16,9 @@ QFont chineseFont(double points, QFont::Weight weight = QFont::Normal);
 // Closes every window, which asks nothing, and so ends the program.
 void endProgram();
 
-// The hourglass, for as long as this lives. What is clicked or typed meanwhile is dropped, so an impatient second
-// click does not start the work again. Let it go before a message is shown.
+// The hourglass, for as long as this lives. What is clicked or typed meanwhile is dropped, and so is the second
+// half of the double click that started it, so an impatient second click does not start the work again. Let it go
+// before a message is shown.
 class BusyCursor {
 public:
     BusyCursor();

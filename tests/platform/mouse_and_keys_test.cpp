@@ -1,5 +1,6 @@
 // What the grid, the boxes and the windows make of an unsteady hand.
 
+#include "platform/ui/application.h"
 #include "platform/ui/window.h"
 #include "tests/support/clerk.h"
 #include "tests/support/installation.h"
@@ -18,7 +19,13 @@ struct Desk : Installation, Window {
             hr.insert("tjob", {{"jobid", number}});
         rows.open(Select("tjob"));
         chainByEnter({amount, month});
-        setContent({amount, month, button("press", "按", [this] { ++presses; }), list});
+        setContent({amount, month, button("press", "按", [this] { ++presses; }),
+                    button("job", "印",
+                           [this] {
+                               const BusyCursor busy;
+                               ++jobs;
+                           }),
+                    list});
         show();
     }
 
@@ -27,6 +34,7 @@ struct Desk : Installation, Window {
     MonthBox* month = new MonthBox(this, "month");
     Grid* list = grid("list", rows, captionedByName({"jobid", "jobname"}));
     int presses = 0;
+    int jobs = 0;
 };
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
@@ -116,6 +124,13 @@ private slots:
         window.click("press");
         secondHalfOfADoubleClick();
         QCOMPARE(desk.presses, 2);
+        window.doubleClick("press");
+        QCOMPARE(desk.presses, 4);
+        // A job that kept the cursor busy is not started again by the same double click, only by another press.
+        for (const int jobs : {1, 2}) {
+            window.doubleClick("job");
+            QCOMPARE(desk.jobs, jobs);
+        }
 
         const Improviser holdingEnter([](QWidget& question) {
             QWidget* yes = static_cast<QMessageBox&>(question).defaultButton();

@@ -243,6 +243,17 @@ void OpenWindow::click(const QString& name) const {
     });
 }
 
+void OpenWindow::doubleClick(const QString& name) const {
+    work([&] {
+        auto* target = control<QWidget>(name);
+        requireUsable(*target, name);
+        // Through the window, where Qt tells a double click from two clicks.
+        QWidget* window = target->window();
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           target->mapTo(window, QPoint(8, target->height() / 2)));
+    });
+}
+
 void OpenWindow::type(const QString& name, const QString& keys) const {
     activate();
     auto* box = control<QWidget>(name);

@@ -58,6 +58,8 @@ public:
     QString title() const { return widget()->windowTitle(); }
 
     void click(const QString& name) const;
+    // Both clicks of a double click, as the window system delivers them.
+    void doubleClick(const QString& name) const;
     // Puts the focus into the box and types over its text. "\n" is Enter and "\t" is Tab.
     void type(const QString& name, const QString& keys) const;
     // Types on wherever the focus is.

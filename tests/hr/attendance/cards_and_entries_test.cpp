@@ -115,6 +115,34 @@ private slots:
                  (QStringList{"0001|01|2003-6-2|B1|2", "0002|02|2003-6-2|C1|8", "0001|01|2003-6-3|B1|2"}));
     }
 
+    void aNumberIsStoredOnlyWithItsOwnEmployee() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        window.click("Cmdaction0");
+        window.keys("0001\n");
+        // Each key looks up the number before it; the last one, then, nobody.
+        window.type("Textzgid", "0003");
+        QCOMPARE(window.texts("Textzgid Textzgname Textbmname"), "0003||");
+        window.type("Textdates", "2003-6-2\n\n\n8\n\n17\n\n8");
+        const std::pair<QString, QString> cases[]{{"", "工号：请按回车键调出这名员工，记录没有保存。"},
+                                                  {"9999\n", "  无此员工编号  "}};
+        for (const auto& [number, refusal] : cases) {
+            if (!number.isEmpty())
+                window.type("Textzgid", number);
+            QCOMPARE(window.texts("Textzgname Textbmname"), "|");
+            window.click("Cmdaction5");
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("Cmdaction3");
+            QCOMPARE(window.focus() + window.text("Textctime"), "Textzgid8");
+        }
+        window.type("Textzgid", "0003\n");
+        window.click("Cmdaction5");
+        save(window);
+        QCOMPARE(tableText(f.hr, "kqwrite", "zgid zgname bmid wdate ctime"),
+                 QStringList{"0003|王五|01|2003-6-2|8"});
+    }
+
     void correctingOneDayTouchesNoOther() {
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();

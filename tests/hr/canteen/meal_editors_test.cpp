@@ -64,9 +64,11 @@ private slots:
 
         // Typing in a box leaves 保存 off, but the grid shows the change, so it is stored.
         const OpenWindow again = f.open<Formfttime>();
-        again.type("Textset", "早");
-        expectNotice("时限：“早”不是数字");
+        // A refusal names the box that was typed in, not the column that it fills.
+        again.type("Textset", "6o0");
+        expectNotice("限定分：“6o0”不是数字");
         again.click("Command1");
+        QCOMPARE(again.focus(), "Textset");
         again.type("Textset", "500");
         again.click("Command1");
         QCOMPARE(tableText(f.hr, "fttime", "settime").first(), "500");

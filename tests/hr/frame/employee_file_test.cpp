@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(f.stored("0010", "bmid jobid sex marry studyid borth"), "∅|∅|∅|∅|∅|1981-1-1");
     }
 
+    void enterInTheAddressKeepsADeclinedChange() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        window.click("修改");
+        window.type("txtzgname", "张三丰");
+        for (const QMessageBox::StandardButton answer : {No, No, Yes}) {
+            expectEmployeeSave(answer);
+            window.type("txtjaddress", "北街\n");
+            if (answer == No)
+                QCOMPARE(window.texts("txtzgid txtzgname") + window.enabled(buttons), "0001|张三丰" + browsing);
+        }
+        QCOMPARE(f.stored("0001", "zgname jaddress"), "张三丰|北街");
+        // Once it is stored, the next employee begins.
+        QCOMPARE(window.texts("txtzgid txtzgname txtwritedate") + window.enabled(buttons), "||2003-6-10保存");
+    }
+
     void badInputWritesNothing() {
         Firm f;
         const OpenWindow window = f.open<fmzg>();

@@ -117,6 +117,21 @@ private slots:
         QCOMPARE(tableText(f.hr, "kqcount", "pjb xjb"), (QStringList{"0|0", "0|0", "3|4"}));
     }
 
+    void aRowTypedInBelongsToTheListedMonth() {
+        AttendanceFixture f;
+        summariseMonth(f.hr, {2003, 6}, 21);
+        const OpenWindow window = f.open<Fmkqcount>();
+        window.type("Textmonth", "5"); // typed, but not listed
+        window.click("新建");
+        window.keys("9002\t临时工");
+        window.click("查询"); // leaving the row writes it
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid zgname kqmonth").last(), "9002|临时工|2003-6");
+        window.type("Textmonth", "6");
+        window.click("刷新");
+        QCOMPARE(window.rows("DG1").size(), 4);
+        QCOMPARE(window.rows("DG1").last().section(u'|', 0, 1), "9002|临时工");
+    }
+
     void rowsAreCorrectedInTheirCells() {
         AttendanceFixture f;
         summariseMonth(f.hr, {2003, 6}, 21);

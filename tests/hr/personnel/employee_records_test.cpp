@@ -15,6 +15,22 @@ namespace {
 const QString employeeBoxes = "Textzgid Textzgname Textbmname Textjobname";
 const QString missingValue = "有空值，请检察";
 const QString duplicate = "已存在相同的记录";
+const QString notLookedUp = "工号：请按回车键调出这名员工，记录没有保存。";
+
+// Over a found employee, another number is typed without Enter: it must not be saved beside the first one's name.
+template <class Editor>
+void typedNumberIsRefused(Personnel& f, const QString& table) {
+    const OpenWindow window = f.open<Editor>();
+    const QStringList before = tableText(f.hr, table);
+    window.click("新建");
+    window.type("Textzgid", "0001\n");
+    QCOMPARE(window.texts(employeeBoxes), "0001|张三|生产部|普工");
+    window.type("Textzgid", "0002");
+    QCOMPARE(window.texts(employeeBoxes), "0002|||");
+    save(window, notLookedUp);
+    QCOMPARE(window.focus(), "Textzgid");
+    QCOMPARE(tableText(f.hr, table), before);
+}
 
 struct Records : Personnel {
     Records() {
@@ -92,6 +108,26 @@ private slots:
                  (QStringList{"0003|||60", "0003|||85"}));
     }
 
+    void aQuarterIsOneOfTheList() {
+        Records f;
+        const QString stored = f.stored("khrecord");
+        const OpenWindow window = f.open<Formkh>();
+        window.click("新建");
+        window.type("Textzgid", "0001\n85\n0\n");
+        window.type("textsdate", "2003-6-30");
+        for (const QString& quarter : QStringList{"第五季度", "第二"}) {
+            window.type("DC1", quarter);
+            window.click("修改");
+            save(window, "季度：“" + quarter + "”不在列表中，请从列表中选择");
+            QCOMPARE(window.focus(), "DC1");
+            QCOMPARE(f.stored("khrecord"), stored);
+        }
+        window.type("DC1", "第二季度");
+        window.click("修改");
+        save(window);
+        QCOMPARE(tableText(f.hr, "khrecord").last(), "0001|张三|01|j1|85|0|85|甲|第二季度|2003-6-30");
+    }
+
     void gradesTheRoundedTotal() {
         Records f;
         const OpenWindow window = f.open<Formkh>();
@@ -155,6 +191,32 @@ private slots:
         expectClosingQuestion(Yes);
         window.click("退出");
         QCOMPARE(tableText(f.hr, "jc").last(), "0001|张三|01|j1|吸烟|b|2003-6-1");
+    }
+
+    void aRewardIsSavedOnlyWithItsOwnEmployee() {
+        Records f;
+        const QString stored = f.stored("jc");
+        const OpenWindow window = f.open<Formjc>();
+        // A stored row and a new one, each given a number that no lookup has found since.
+        const std::tuple<QString, QString, QString> cases[]{
+            {"修改", "0003", notLookedUp}, {"新建", "0001", notLookedUp}, {"修改", "9999\n", "  无此员工编号  "}};
+        for (const auto& [command, number, refusal] : cases) {
+            window.click(command);
+            window.type("Textzgid", number);
+            QCOMPARE(window.texts(employeeBoxes), number.left(4) + "|||");
+            window.type("Textsu", "迟到");
+            save(window, refusal);
+            QCOMPARE(window.text("Textsu"), "迟到");
+            QCOMPARE(f.stored("jc"), stored);
+        }
+        window.type("Textzgid", "0001\n");
+        window.click("修改");
+        save(window);
+        QCOMPARE(tableText(f.hr, "jc").last(), "0001|张三|01|j1|迟到|a|2003-5-1");
+
+        typedNumberIsRefused<Formkh>(f, "khrecord");
+        typedNumberIsRefused<Formzs>(f, "zsred");
+        typedNumberIsRefused<Formxz>(f, "xzhd");
     }
 
     void rewardsStepPastTheEndAndRefreshTheirFind() {

@@ -51,6 +51,11 @@ private slots:
                 printed.contains(
                     "0001 张三 男 生产部 普工 高中 1980-1-2 2001-3-1 2001-6-1 320583198001020011 东街1号\n0002 "),
             qPrintable(printed));
+        // One job for a double click, and one for each deliberate press.
+        window.doubleClick("Command6");
+        QCOMPARE(pdfTexts(f.settings.pdfFolder).size(), 2);
+        window.click("Command6");
+        QCOMPARE(pdfTexts(f.settings.pdfFolder).size(), 3);
         window.click("Command4");
         QCOMPARE(f.stored("zgrep") + listedNumbers(window) + window.text("Textcount"), "0");
     }
