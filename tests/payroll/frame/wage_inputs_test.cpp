@@ -351,6 +351,36 @@ private slots:
         QCOMPARE(window.rows("DataGrid1"), {"财务部|0003|王五|1|2|3|4|5"});
     }
 
+    // 修改 onto another employee's number would leave him two rows and the clicked one none.
+    void anEditTakesNoOtherEmployeesNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu6", "vu5"})
+            insertRows(f.payroll, table, "yearmon unit num name",
+                       {{"2003/05", "01", "0001", "张三"}, {"2003/05", "01", "0002", "李四"}});
+        for (const char* table : {"vufast", "vupost"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}, {"0002", "李四"}});
+        const struct {
+            QString table, number;
+        } cases[]{{"vu6", "Text10"}, {"vu5", "Text10"}, {"vufast", "Text2"}, {"vupost", "Text1"}};
+        for (const auto& [table, number] : cases) {
+            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
+                                      : table == "vu5"    ? f.open<Form4>()
+                                      : table == "vufast" ? f.open<Form9>()
+                                                          : f.open<Form11>();
+            window.clickCell("DataGrid1", 0);
+            window.type(number, "0002\n");
+            expectNotice(duplicate);
+            window.click("ed");
+            QCOMPARE(window.focus(), number);
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三 0002|李四");
+
+            // A number typed wrong is put right.
+            window.type(number, "0003\n");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0003|王五 0002|李四");
+        }
+    }
+
     void postPayShowsTheRowEvenOfSomeoneGone() {
         SmallFirm f;
         insertRows(f.payroll, "vupost", "num name post", {{"9999", "离职者", 3}});

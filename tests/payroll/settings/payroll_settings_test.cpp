@@ -162,6 +162,39 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vu3"), {"0001|张三|5|3|是|30"});
     }
 
+    // 修改 onto another employee's number would leave him two rows and the clicked one none, who would then get
+    // grade 0 or no pay into his account.
+    void anEditTakesNoOtherEmployeesNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu3", "vubank"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}, {"0002", "李四"}});
+        const struct {
+            int tab;
+            QString table, number;
+            bool knowsEveryone;
+        } cases[]{{6, "vu3", "Text41", true}, {9, "vubank", "Text27", false}};
+        for (const auto& [tab, table, number, knowsEveryone] : cases) {
+            const OpenWindow window = openTab(f, tab);
+            window.clickCell(QString("DataGrid%1").arg(tab), 0);
+            window.type(number, "0002");
+            expectNotice(duplicate);
+            window.click("ed");
+            QCOMPARE(window.focus(), number);
+            if (knowsEveryone) {
+                expectUnknownEmployee();
+                window.type(number, "9999");
+                expectUnknownEmployee();
+                window.click("ed");
+            }
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三 0002|李四");
+
+            // A number typed wrong is put right.
+            window.type(number, "0003");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0003|王五 0002|李四");
+        }
+    }
+
     void taxBracketsBelongToAClass() {
         SmallFirm f;
         const QString boxes = "Text25 Text45 Text26 Text44 Text43";
