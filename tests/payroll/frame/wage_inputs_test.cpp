@@ -63,6 +63,14 @@ private slots:
         QCOMPARE(window.texts("Label14 Text3"), "张三|");
         window.keys("1 000\n1,000\n12.5元\nabc\n");
         QCOMPARE(window.focus(), "Text6");
+        // Of each, only the leading digits would be stored.
+        const std::pair<const char*, const char*> corrections[]{
+            {"辅助", "1000"}, {"绩效", "1"}, {"件资", "12.5"}, {"奖励", " 0 "}};
+        for (const auto& [caption, corrected] : corrections) {
+            expectNotice(QString(caption) + "：请输入数字");
+            window.click("add");
+            window.keys(corrected);
+        }
         window.click("add");
         QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/07|01|0001|张三|1000|1|12.5|0");
         QCOMPARE(numbersIn(window), "0001 0003 0002 0001");
@@ -378,6 +386,33 @@ private slots:
             window.type(number, "0003\n");
             window.click("ed");
             QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0003|王五 0002|李四");
+        }
+    }
+
+    void anAmountIsStoredOnlyIfItIsANumber() {
+        SmallFirm f;
+        insertRows(f.payroll, "vufast", "num name cour", {{"0001", "张三", 41600}});
+        insertRows(f.payroll, "vupost", "num name post", {{"0001", "张三", 300}});
+        const struct {
+            QString typed;
+            QString stored; // empty where refused
+        } cases[]{{"41,600", ""},       {"1 000", ""}, {"300元", ""}, {"4l", ""}, {"0x10", ""},
+                  {" 512.5 ", "512.5"}, {"-7", "-7"},  {".5", "0.5"}, {"", "0"},  {"1e3", "1000"}};
+        const struct {
+            QString table, column, box, caption, before;
+        } windows[]{{"vufast", "cour", "Text3", "本薪", "41600"}, {"vupost", "post", "Text2", "岗位工资", "300"}};
+        for (const auto& [typed, stored] : cases) {
+            for (const auto& [table, column, box, caption, before] : windows) {
+                const OpenWindow window = table == "vufast" ? f.open<Form9>() : f.open<Form11>();
+                window.type(box, typed);
+                if (stored.isEmpty())
+                    expectNotice(caption + "：请输入数字");
+                window.click("ed");
+                QCOMPARE(tableText(f.payroll, table, column), {stored.isEmpty() ? before : stored});
+                if (stored.isEmpty())
+                    QCOMPARE(window.text(box) + window.focus(), typed + box);
+                f.payroll.execute(QString("update %1 set %2=?").arg(table, column), {before});
+            }
         }
     }
 
