@@ -131,6 +131,9 @@ private slots:
             dialog.type("Combo1", "01");
             expectNotice("年月：“2003/5_”不是有效的年月，请按 2002/01 的样式输入");
             dialog.click("exi");
+            dialog.type("MaskEdBox1", "200313");
+            expectNotice("年月：“2003/13”不是有效的年月，请按 2002/01 的样式输入");
+            dialog.click("exi");
             QCOMPARE(dialog.focus(), "MaskEdBox1");
         });
         window.click("cre");
@@ -277,13 +280,10 @@ private slots:
         const QString refused = "refused";
         const struct {
             QString typed, code, name;
-        } cases[]{{"01 生产部", "01", "生产部"},
-                  {" 02 财务部 ", "02", "财务部"},
-                  {"02", "02", "财务部"},
-                  {"", "", ""},
-                  {"1", "1", refused},
-                  {"生产部", refused, refused},
-                  {"01 财务部", refused, refused},
+        } cases[]{{"01 生产部", "01", "生产部"}, {" 02 财务部 ", "02", "财务部"},
+                  {"02", "02", "财务部"},        {"", "", ""},
+                  {"1", "1", refused},           {"77", "77", refused},
+                  {"生产部", refused, refused},  {"01 财务部", refused, refused},
                   {" 撤销部", refused, "撤销部"}};
         for (const auto& [typed, code, name] : cases) {
             for (const auto& [stored, table] : {std::pair(code, "vu6"), std::pair(name, "vufast")}) {
