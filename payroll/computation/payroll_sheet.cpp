@@ -61,7 +61,7 @@ QLayout* Form2::boxLines() {
     std::vector<Box*> chain;
     for (const AmountColumn& column : amountColumns) {
         TextBox* box = amountBoxes_[column.name] = amountBox(column.box, 13);
-        fields_.bind({{box, column.name, saved::asLeadingNumber}});
+        fields_.bind({{box, column.name, savedAsAmount}});
         lines.at(size_t(column.line)).push_back({column.caption, box});
         chain.push_back(box);
         addTotals(column.counts, box);

@@ -12,6 +12,7 @@ Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4",
 
     EmployeeLookup lookup{client.hr, Text10, Label14, entries.emptying(entries.boxesAfter(Label14))};
     lookup.trimsNumber = false;
+    employees.emplace(lookup);
     Text10->changed.add(lookup);
     Text10->enterPressed.add(lookup.reporting());
 

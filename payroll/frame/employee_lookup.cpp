@@ -4,17 +4,24 @@
 
 namespace firm::payroll {
 
+Select EmployeeLookup::query() const {
+    const QString typed = number->text();
+    return Select("tzg").whereEquals("zgid", trimsNumber ? trimBlanks(typed) : typed);
+}
+
 void EmployeeLookup::operator()() const {
     constexpr int numberLength = 4;
-    const QString typed = number->text();
-    if (typed.size() != numberLength)
+    if (number->text().size() != numberLength)
         return;
-    const std::optional<Row> employee =
-        hr.firstRow(Select("tzg").whereEquals("zgid", trimsNumber ? trimBlanks(typed) : typed));
+    const std::optional<Row> employee = hr.firstRow(query());
     if (!employee)
         return notFound();
     name->display((*employee)["zgname"]);
     found(*employee);
+}
+
+bool EmployeeLookup::finds() const {
+    return hr.exists(query());
 }
 
 Handler EmployeeLookup::reporting() const {
@@ -22,7 +29,7 @@ Handler EmployeeLookup::reporting() const {
 }
 
 void EmployeeLookup::refuseUnknown() {
-    throw Refusal("  无此员工编号  ");
+    throw Refusal(unknown);
 }
 
 } // namespace firm::payroll

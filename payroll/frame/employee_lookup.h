@@ -16,10 +16,16 @@ struct EmployeeLookup {
     bool trimsNumber = true;
 
     void operator()() const;
+    // Whether someone has the number in the box.
+    bool finds() const;
     // For the Enter key, whose chain goes on whatever the lookup had to say.
     Handler reporting() const;
 
     static void refuseUnknown();
+    static inline const QString unknown = "  无此员工编号  ";
+
+private:
+    Select query() const;
 };
 
 } // namespace firm::payroll

@@ -1,9 +1,13 @@
 #include "payroll/frame/entry_controls.h"
 
 #include "platform/text/dates.h"
+#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/layout.h"
+
+#include <cmath>
 
 namespace firm::payroll {
 
@@ -20,6 +24,13 @@ std::optional<Value> savedAsPayMonth(const QString& text) {
 
 QString notAPayMonth(const QString& text) {
     return quoted(text) + "不是有效的年月，请按 2002/01 的样式输入";
+}
+
+std::optional<Value> savedAsAmount(const QString& text) {
+    // A number too large to store is left to the column, which says so.
+    if (!text.trimmed().isEmpty() && !parseNumber(text) && std::isfinite(leadingNumber(text)))
+        throw UnfitValue({}, "请输入数字");
+    return saved::asLeadingNumber(text);
 }
 
 void giveEntryLook(QWidget* box, double points) {

@@ -19,6 +19,10 @@ std::optional<Value> savedAsPayMonth(const QString& text);
 // What is said of such a text.
 QString notAPayMonth(const QString& text);
 
+// The save rule of an amount box. Only a number, with blanks around it at most, is stored; an empty box gives 0.
+// Of "41,600" or "1 000" only the leading digits would be read, so such a text is refused.
+std::optional<Value> savedAsAmount(const QString& text);
+
 // Bold on light yellow, as every box of this client is.
 void giveEntryLook(QWidget* box, double points = 12);
 

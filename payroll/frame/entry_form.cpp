@@ -23,7 +23,7 @@ Value nullAsZero(const Value& value) {
 } // namespace shown
 
 Entry amount(const QString& name, const QString& caption, const QString& column, ShowRule show) {
-    return {amountBox(name), caption, column, saved::asLeadingNumber, show};
+    return {amountBox(name), caption, column, savedAsAmount, show};
 }
 
 Entry trimmedText(Box* box, const QString& caption, const QString& column) {

@@ -26,7 +26,7 @@ struct Entry {
     ShowRule show = shown::asStored;
 };
 
-// An amount box that is read by its leading number.
+// An amount box, which stores a number or nothing.
 Entry amount(const QString& name, const QString& caption, const QString& column, ShowRule show = shown::asStored);
 // A text that is shown, like saved, without the blanks around it.
 Entry trimmedText(Box* box, const QString& caption, const QString& column);

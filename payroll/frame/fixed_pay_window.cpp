@@ -15,7 +15,8 @@ Form9::Form9(Client& payrollClient) : WageInputWindow(payrollClient, "Form9", "v
         EmployeeLookup::refuseUnknown();
     };
     entries.labelFollows(Text2, Label4);
-    Text2->changed.add(EmployeeLookup{client.hr, Text2, Label4, entries.emptying({basePay.box}), notFound});
+    employees.emplace(EmployeeLookup{client.hr, Text2, Label4, entries.emptying({basePay.box}), notFound});
+    Text2->changed.add(*employees);
     layOut("固定不变的工资", entries.gridColumns());
 }
 

@@ -60,8 +60,26 @@ void ListEditor::edit() {
             throw NoRowToWrite(refusalOf(box, "不能为空，记录没有修改。请先在列表中点选要修改的记录。"));
     if (Box* box = entries.emptiedOver(rows))
         throw NoRowToWrite(refusalOf(box, "已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。"));
+    refuseMovingOntoAnother(record);
     rows.saveAll({record}, [this] { saveAlongside(); });
     afterEditing();
+}
+
+void ListEditor::refuseMovingOntoAnother(const Record& record) {
+    Select sameKey(table.name);
+    Box* changed = nullptr;
+    for (const QString& column : table.key) {
+        sameKey = sameKey.whereEquals(column, record.at(column));
+        Box* box = entries.boxOf(column);
+        if (record.at(column).key() == rows[column].key())
+            continue;
+        // Nobody's row is read by any run, and the row's owner would lose it.
+        if (employees && box == employees->number && !employees->finds())
+            throw NoRowToWrite(Refusal(EmployeeLookup::unknown, box->widget()));
+        changed = changed ? changed : box;
+    }
+    if (changed && database_.exists(sameKey))
+        throw NoRowToWrite(Refusal(table.duplicateMessage, changed->widget()));
 }
 
 void ListEditor::listAll(const QStringList& order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/frame/employee_lookup.h"
 #include "payroll/frame/entry_form.h"
 #include "payroll/frame/payroll_list_toolbar.h"
 
@@ -52,11 +53,15 @@ protected:
 
     Table table;
     QStringList identifying = table.key; // ed refuses to write a row without these
+    // When set, ed gives a row no employee number that this lookup does not find.
+    std::optional<EmployeeLookup> employees;
     DataControl rows;
     EntryForm entries;
 
 private:
     void remove();
+    // ed would move the row onto one that is someone else's.
+    void refuseMovingOntoAnother(const Record& record);
 
     QWidget* owner_;
     Database& database_;

@@ -30,10 +30,14 @@ void Form12::choose(PrintKind kind) {
     Text2->setVisible(kind == PrintKind::Employee);
     Text3->setVisible(kind == PrintKind::Department);
     shared.printKind = kind;
-    if (kind == PrintKind::Employee)
+    // What is typed next is meant for the box that the choice brings up.
+    if (kind == PrintKind::Employee) {
         shared.printNum = Text2->text();
-    else if (kind == PrintKind::Department)
+        moveFocusTo(Text2);
+    } else if (kind == PrintKind::Department) {
         shared.printUnit = Text3->text();
+        moveFocusTo(Text3);
+    }
 }
 
 void Form12::leave() {

@@ -12,7 +12,8 @@ EmployeeGradesTab::EmployeeGradesTab(Client& payrollClient)
                      trimmedText(entryCombo("Combo1", {"是", "否"}, 4), "是否主管", "manager"),
                      amount("Text36", "其他", "other")});
     entries.chain();
-    Text41->changed.add(EmployeeLookup{client.hr, Text41, Text40});
+    employees.emplace(EmployeeLookup{client.hr, Text41, Text40});
+    Text41->changed.add(*employees);
     layOut();
 }
 

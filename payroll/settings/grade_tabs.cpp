@@ -18,7 +18,7 @@ std::vector<Entry> stepEntries(int first, int last) {
     std::vector<Entry> line;
     for (int step = first; step <= last; ++step)
         line.push_back({amountBox(QString("Text%1").arg(step + 2), boxWidth), QString::number(step),
-                        QString("t%1").arg(step), saved::asLeadingNumber});
+                        QString("t%1").arg(step), savedAsAmount});
     return line;
 }
 
@@ -56,8 +56,8 @@ GradePayTab::GradePayTab(Client& payrollClient)
       Text1(amountBox("Text1", boxWidth)), Text2(amountBox("Text2", boxWidth)),
       unit_(new UnitOptions(client.shared.scratch)) {
     table.duplicateMessage = "己有相同职等   ";
-    entries.addLine({{Text1, "职等", "na1", saved::asLeadingNumber},
-                     {Text2, "试用期薪", "nua", saved::asLeadingNumber},
+    entries.addLine({{Text1, "职等", "na1", savedAsAmount},
+                     {Text2, "试用期薪", "nua", savedAsAmount},
                      {unit_, "试用单位", "dunit", saved::asTyped}});
     entries.addLine(stepEntries(1, 8));
     entries.addLine(stepEntries(9, 15));

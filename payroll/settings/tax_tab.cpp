@@ -76,7 +76,7 @@ void TaxTab::withThreshold(const Handler& key) {
 
 void TaxTab::saveAlongside() {
     Fields box;
-    box.bind({{Text25, thresholdColumn(), saved::asLeadingNumber}});
+    box.bind({{Text25, thresholdColumn(), savedAsAmount}});
     saveTaxThresholds(client.database, box.read(client.database.columnsOf("vu4")));
 }
 

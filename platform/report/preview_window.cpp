@@ -108,7 +108,11 @@ private:
 
 void previewReport(Report report, const Settings& settings, QWidget* opener) {
     auto* preview = new PreviewWindow(std::move(report), settings);
-    preview->setParent(opener->window(), Qt::Window);
+    // As a dialog it is transient for its opener, so the window manager keeps it above: a click on the opener,
+    // such as the second half of the double click that opened it, would otherwise raise that over it. It keeps the
+    // buttons of a window.
+    preview->setParent(opener->window(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->show();
 }

@@ -189,6 +189,12 @@ private slots:
             openPreviews()[1].click("close");
 
             const OpenWindow preview = openPreviews().at(0);
+            // A click on the opener, such as the second half of a double click, must not raise it over the
+            // preview. The window manager keeps a window above the one that it is transient for, and X11 hears of
+            // that link only for a window of the dialog type.
+            const QWindow* shown = preview.widget()->windowHandle();
+            QCOMPARE(std::pair(shown->type(), shown->transientParent()),
+                     std::pair(Qt::Dialog, opener.widget()->windowHandle()));
             preview.click("last");
             QCOMPARE(preview.enabled("first previous next last"), "first previous");
             preview.press(Qt::Key_PageUp);

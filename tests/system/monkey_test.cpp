@@ -282,7 +282,7 @@ private slots:
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
         PayrollDesk desk(f);
         Monkey monkey(f.payroll, {&desk.client.database, &desk.client.hr});
-        for (int visit = 0; visit < 3; ++visit)
+        for (int visit = 0; visit < 4; ++visit)
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
         QCOMPARE(monkey.judge.findings.join(u'\n'), "");

@@ -277,6 +277,10 @@ private slots:
         sheet.type("Text14", "");
         sheet.type("Text27", "0\n\n-3\n");
         QCOMPARE(sheet.texts(totals), "1546|93.8|1449.2");
+        expectNotice("住房：请输入数字");
+        sheet.click("add");
+        QCOMPARE(sheet.focus(), "Text8");
+        sheet.keys("80");
         sheet.click("add");
         QCOMPARE(tableText(f.payroll, "vupayroll", "name semanag sehou seoth subple bhtot total")[0],
                  "日薪|0|80|40|0|1546|1449.2");

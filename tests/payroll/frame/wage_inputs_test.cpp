@@ -63,6 +63,14 @@ private slots:
         QCOMPARE(window.texts("Label14 Text3"), "张三|");
         window.keys("1 000\n1,000\n12.5元\nabc\n");
         QCOMPARE(window.focus(), "Text6");
+        // Of each, only the leading digits would be stored.
+        const std::pair<const char*, const char*> corrections[]{
+            {"辅助", "1000"}, {"绩效", "1"}, {"件资", "12.5"}, {"奖励", " 0 "}};
+        for (const auto& [caption, corrected] : corrections) {
+            expectNotice(QString(caption) + "：请输入数字");
+            window.click("add");
+            window.keys(corrected);
+        }
         window.click("add");
         QCOMPARE(tableText(f.payroll, "vu6").last(), "2003/07|01|0001|张三|1000|1|12.5|0");
         QCOMPARE(numbersIn(window), "0001 0003 0002 0001");
@@ -122,6 +130,9 @@ private slots:
             dialog.type("MaskEdBox1", "20035");
             dialog.type("Combo1", "01");
             expectNotice("年月：“2003/5_”不是有效的年月，请按 2002/01 的样式输入");
+            dialog.click("exi");
+            dialog.type("MaskEdBox1", "200313");
+            expectNotice("年月：“2003/13”不是有效的年月，请按 2002/01 的样式输入");
             dialog.click("exi");
             QCOMPARE(dialog.focus(), "MaskEdBox1");
         });
@@ -269,13 +280,10 @@ private slots:
         const QString refused = "refused";
         const struct {
             QString typed, code, name;
-        } cases[]{{"01 生产部", "01", "生产部"},
-                  {" 02 财务部 ", "02", "财务部"},
-                  {"02", "02", "财务部"},
-                  {"", "", ""},
-                  {"1", "1", refused},
-                  {"生产部", refused, refused},
-                  {"01 财务部", refused, refused},
+        } cases[]{{"01 生产部", "01", "生产部"}, {" 02 财务部 ", "02", "财务部"},
+                  {"02", "02", "财务部"},        {"", "", ""},
+                  {"1", "1", refused},           {"77", "77", refused},
+                  {"生产部", refused, refused},  {"01 财务部", refused, refused},
                   {" 撤销部", refused, "撤销部"}};
         for (const auto& [typed, code, name] : cases) {
             for (const auto& [stored, table] : {std::pair(code, "vu6"), std::pair(name, "vufast")}) {
@@ -349,6 +357,63 @@ private slots:
         expectFailure("不能按“年月”寻找");
         window.click("ser");
         QCOMPARE(window.rows("DataGrid1"), {"财务部|0003|王五|1|2|3|4|5"});
+    }
+
+    // 修改 onto another employee's number would leave him two rows and the clicked one none.
+    void anEditTakesNoOtherEmployeesNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu6", "vu5"})
+            insertRows(f.payroll, table, "yearmon unit num name",
+                       {{"2003/05", "01", "0001", "张三"}, {"2003/05", "01", "0002", "李四"}});
+        for (const char* table : {"vufast", "vupost"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}, {"0002", "李四"}});
+        const struct {
+            QString table, number;
+        } cases[]{{"vu6", "Text10"}, {"vu5", "Text10"}, {"vufast", "Text2"}, {"vupost", "Text1"}};
+        for (const auto& [table, number] : cases) {
+            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
+                                      : table == "vu5"    ? f.open<Form4>()
+                                      : table == "vufast" ? f.open<Form9>()
+                                                          : f.open<Form11>();
+            window.clickCell("DataGrid1", 0);
+            window.type(number, "0002\n");
+            expectNotice(duplicate);
+            window.click("ed");
+            QCOMPARE(window.focus(), number);
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三 0002|李四");
+
+            // A number typed wrong is put right.
+            window.type(number, "0003\n");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0003|王五 0002|李四");
+        }
+    }
+
+    void anAmountIsStoredOnlyIfItIsANumber() {
+        SmallFirm f;
+        insertRows(f.payroll, "vufast", "num name cour", {{"0001", "张三", 41600}});
+        insertRows(f.payroll, "vupost", "num name post", {{"0001", "张三", 300}});
+        const struct {
+            QString typed;
+            QString stored; // empty where refused
+        } cases[]{{"41,600", ""},       {"1 000", ""}, {"300元", ""}, {"4l", ""}, {"0x10", ""},
+                  {" 512.5 ", "512.5"}, {"-7", "-7"},  {".5", "0.5"}, {"", "0"},  {"1e3", "1000"}};
+        const struct {
+            QString table, column, box, caption, before;
+        } windows[]{{"vufast", "cour", "Text3", "本薪", "41600"}, {"vupost", "post", "Text2", "岗位工资", "300"}};
+        for (const auto& [typed, stored] : cases) {
+            for (const auto& [table, column, box, caption, before] : windows) {
+                const OpenWindow window = table == "vufast" ? f.open<Form9>() : f.open<Form11>();
+                window.type(box, typed);
+                if (stored.isEmpty())
+                    expectNotice(caption + "：请输入数字");
+                window.click("ed");
+                QCOMPARE(tableText(f.payroll, table, column), {stored.isEmpty() ? before : stored});
+                if (stored.isEmpty())
+                    QCOMPARE(window.text(box) + window.focus(), typed + box);
+                f.payroll.execute(QString("update %1 set %2=?").arg(table, column), {before});
+            }
+        }
     }
 
     void postPayShowsTheRowEvenOfSomeoneGone() {

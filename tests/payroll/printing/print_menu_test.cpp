@@ -232,13 +232,14 @@ private slots:
             };
             QCOMPARE(shown(), std::pair(false, false));
             dialog.click("Option1");
-            dialog.type("Text2", "0003");
+            dialog.keys("0003"); // into the box that the choice brings up
             QCOMPARE(shared.printNum, "");
             dialog.click("Option2");
             QCOMPARE(shown(), std::pair(false, true));
-            dialog.type("Text3", "财务部");
+            dialog.keys("财务部");
             dialog.click("Option1");
             QCOMPARE(shown(), std::pair(true, false));
+            QCOMPARE(dialog.texts("Text2 Text3") + dialog.focus(), "0003|财务部Text2");
             dialog.closeByFrame();
         });
         QCOMPARE(shared.printNum + u'|' + shared.printUnit, "0003|");

@@ -68,6 +68,9 @@ private slots:
         window.type("Text1", "5级\n700\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n\n15\n");
         QCOMPARE(window.focus(), "Text17");
         window.click("Option2");
+        expectNotice("职等：请输入数字");
+        window.click("add");
+        window.keys("5");
         window.click("add");
         QCOMPARE(window.rows("DataGrid2").at(2), "5|700|月|1|2|3|4|5|6|7|8|9|10|11|12|13|0|15");
         QCOMPARE(window.texts("Text1 Text2 Text3 Text17") + selected(window, units), "|||");
@@ -95,6 +98,9 @@ private slots:
         expectNotice("试用期薪：请输入数字");
         window.click("ed");
         window.keys("18.5\n21元");
+        expectNotice("1：请输入数字");
+        window.click("ed");
+        window.keys("21");
         window.click("ed");
         QCOMPARE(tableText(f.payroll, "vu2", "na1 nua t1 t2 mag").at(1), "1|18.5|21|0|3");
         QCOMPARE(window.text("Text1"), "");
@@ -144,6 +150,9 @@ private slots:
         expectUnknownEmployee();
         window.type("Text41", "9999");
         window.type("Text41", "0001\n\n5级\n2\n是\n30\n");
+        expectNotice("等：请输入数字");
+        window.click("add");
+        window.keys("5");
         window.click("add");
         QCOMPARE(window.rows("DataGrid6").first(), "0001|张三|5|2|是|30");
         QCOMPARE(window.texts(boxes) + window.focus(), "0003|小王|0|0||Text41");
@@ -162,6 +171,39 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vu3"), {"0001|张三|5|3|是|30"});
     }
 
+    // 修改 onto another employee's number would leave him two rows and the clicked one none, who would then get
+    // grade 0 or no pay into his account.
+    void anEditTakesNoOtherEmployeesNumber() {
+        SmallFirm f;
+        for (const char* table : {"vu3", "vubank"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}, {"0002", "李四"}});
+        const struct {
+            int tab;
+            QString table, number;
+            bool knowsEveryone;
+        } cases[]{{6, "vu3", "Text41", true}, {9, "vubank", "Text27", false}};
+        for (const auto& [tab, table, number, knowsEveryone] : cases) {
+            const OpenWindow window = openTab(f, tab);
+            window.clickCell(QString("DataGrid%1").arg(tab), 0);
+            window.type(number, "0002");
+            expectNotice(duplicate);
+            window.click("ed");
+            QCOMPARE(window.focus(), number);
+            if (knowsEveryone) {
+                expectUnknownEmployee();
+                window.type(number, "9999");
+                expectUnknownEmployee();
+                window.click("ed");
+            }
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三 0002|李四");
+
+            // A number typed wrong is put right.
+            window.type(number, "0003");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0003|王五 0002|李四");
+        }
+    }
+
     void taxBracketsBelongToAClass() {
         SmallFirm f;
         const QString boxes = "Text25 Text45 Text26 Text44 Text43";
@@ -174,6 +216,9 @@ private slots:
         QCOMPARE(window.text("Text25"), "4000");
         window.click("Option4");
         window.type("Text45", "0\n500\n5%\n\n");
+        expectNotice("适用税率：请输入数字");
+        window.click("add");
+        window.keys("5");
         window.click("add");
         QCOMPARE(window.texts(boxes) + window.focus(), "1000||||Text45");
 
@@ -298,7 +343,10 @@ private slots:
         QCOMPARE(window.focus(), "Text30");
         window.type("Combo4", "02 财务部\nT002");
         QCOMPARE(window.text("Label38"), "");
-        window.keys("\n3000元\n1\n2\n3\n4\n");
+        window.keys("\n41,600\n1\n2\n3\n4\n");
+        expectNotice("本薪：请输入数字");
+        window.click("add");
+        window.keys("3000");
         window.click("add");
         QCOMPARE(window.texts("Combo4 Text30") + window.focus(), "02 财务部|T002Text30");
         window.keys("0003");
