@@ -20,7 +20,7 @@ std::optional<Value> savedAsPayMonth(const QString& text);
 QString notAPayMonth(const QString& text);
 
 // The save rule of an amount box. Only a number, with blanks around it at most, is stored; an empty box gives 0.
-// Of "41,600" or "1 000" only the leading digits would be read, so such a text is refused.
+// Any other text, such as "41,600", "1 000" or "300元", is refused: only a part of it could be read.
 std::optional<Value> savedAsAmount(const QString& text);
 
 // Bold on light yellow, as every box of this client is.

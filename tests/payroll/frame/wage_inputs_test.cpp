@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(window.texts("Label14 Text3"), "张三|");
         window.keys("1 000\n1,000\n12.5元\nabc\n");
         QCOMPARE(window.focus(), "Text6");
-        // Of each, only the leading digits would be stored.
+        // None is wholly a number, so each is refused until corrected.
         const std::pair<const char*, const char*> corrections[]{
             {"辅助", "1000"}, {"绩效", "1"}, {"件资", "12.5"}, {"奖励", " 0 "}};
         for (const auto& [caption, corrected] : corrections) {
