@@ -17,7 +17,10 @@ Formftcount::Formftcount(Client& hrClient)
         fields.bind({{box, column}});
         figureCells.push_back({caption, box});
     }
-    Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
+    Textzgid->keyDown.add([this] {
+        if (EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).key != 0)
+            copies.matched();
+    });
 
     QPushButton* run = button("Command1", "月汇总", [this] { summarise(); });
     run->setPalette(QColor(255, 176, 80));
@@ -63,6 +66,11 @@ void Formftcount::summarise() {
     PBar1->setRange(1, PBar1->maximum() + 1); // this bar counts from 1, and so rests one step short of its end
 }
 
+void Formftcount::showRow() {
+    copies.matched(); // first: the boxes hold the whole row even if a lookup fails
+    RecordToolbarEditor::showRow();
+}
+
 void Formftcount::refresh() {
     if (Textmonth->isEmpty())
         throw Refusal("月份不能为空", Textmonth);
@@ -81,6 +89,7 @@ void Formftcount::check() {
     for (const TextBox* box : required)
         if (box->text().trimmed().isEmpty())
             throw Refusal("有空值，请检察", Textzgid);
+    copies.requireMatched(database);
 }
 
 // The month box does not follow the rows, so a stored row keeps its month.

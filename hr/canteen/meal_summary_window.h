@@ -17,6 +17,7 @@ private:
     void summarise();
 
     // A new row starts out in the department of the row before.
+    void showRow() override;
     void prepareEntry() override { fields.clear({Textbmname}); }
     void refresh() override;
     void find() override;
@@ -27,6 +28,7 @@ private:
     TextBox* Textzgid = textBox("Textzgid")->inColour(red);
     TextBox* Textzgname = textBox("Textzgname")->inColour(red);
     NameBox* Textbmname = nameBox("Textbmname", "Textbmid", departments);
+    EmployeeCopies copies{Textzgid, {Textzgname, Textbmname}};
     std::map<QString, TextBox*> figureBoxes_; // by column
     ProgressBar* PBar1 = progressBar("PBar1");
 };

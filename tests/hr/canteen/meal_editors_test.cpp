@@ -157,6 +157,27 @@ private slots:
         QCOMPARE(f.stored().last(), "0002|李四|02|0|1.5|∅|3|∅|∅|∅|∅|2003-5|∅");
     }
 
+    void aNumberIsStoredOnlyWithItsOwnEmployee() {
+        Summary f;
+        const OpenWindow window = f.open<Formftcount>();
+        window.click("新建");
+        window.type("Textmonth", "5");
+        window.type("Textzgid", "0002\n");
+        window.type("Textxgf", "1\t2");
+        // Each key looks up the number before it; the last one, then, nobody.
+        window.type("Textzgid", "0001");
+        QCOMPARE(window.texts(employeeBoxes), "0001|||");
+        expectSaveQuestion(Yes);
+        expectNotice("工号：请按回车键调出这名员工，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(f.stored().size(), 3);
+        window.click("修改");
+        window.type("Textzgid", "0001\n");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored().last(), "0001|张三|01|1|2|∅|∅|∅|∅|∅|∅|2003-5|∅");
+    }
+
     void aCorrectionIsSavedOnClosing() {
         Summary f;
         const OpenWindow window = f.open<Formftcount>();
