@@ -26,9 +26,12 @@ QString notAPayMonth(const QString& text) {
     return quoted(text) + "不是有效的年月，请按 2002/01 的样式输入";
 }
 
+bool isAmount(const QString& text) {
+    return parseNumber(text) || !std::isfinite(leadingNumber(text));
+}
+
 std::optional<Value> savedAsAmount(const QString& text) {
-    // A number too large to store is left to the column, which says so.
-    if (!text.trimmed().isEmpty() && !parseNumber(text) && std::isfinite(leadingNumber(text)))
+    if (!text.trimmed().isEmpty() && !isAmount(text))
         throw UnfitValue({}, "请输入数字");
     return saved::asLeadingNumber(text);
 }

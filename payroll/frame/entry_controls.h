@@ -19,8 +19,10 @@ std::optional<Value> savedAsPayMonth(const QString& text);
 // What is said of such a text.
 QString notAPayMonth(const QString& text);
 
-// The save rule of an amount box. Only a number, with blanks around it at most, is stored; an empty box gives 0.
-// Any other text, such as "41,600", "1 000" or "300元", is refused: only a part of it could be read.
+// Whether the text is a number, with blanks around it at most, or one too large to store, which its column
+// refuses. Any other text, such as "41,600", "1 000" or "300元", is no amount: only a part of it could be read.
+bool isAmount(const QString& text);
+// The save rule of an amount box, which refuses what is no amount; an empty box gives 0.
 std::optional<Value> savedAsAmount(const QString& text);
 
 // Bold on light yellow, as every box of this client is.

@@ -1,10 +1,10 @@
 #include "payroll/settings/tax_tab.h"
 
+#include "payroll/frame/entry_controls.h"
 #include "payroll/frame/tax_thresholds.h"
 #include "platform/text/numbers.h"
 
 #include <QScopeGuard>
-#include <cmath>
 
 namespace firm::payroll {
 
@@ -60,9 +60,8 @@ void TaxTab::edit() {
 void TaxTab::withThreshold(const Handler& key) {
     if (client.shared.staffClass == StaffClass::NotChosen)
         throw Refusal("请先选择台籍干部或国内人员。", Option3);
-    // It is stored with every bracket, and a slip must not tax the whole pay. A number too large to store is
-    // refused when it is read.
-    if (!parseNumber(Text25->text()) && std::isfinite(leadingNumber(Text25->text())))
+    // It is stored with every bracket, and an empty one must not tax the whole pay.
+    if (!isAmount(Text25->text()))
         throw refusalOf(Text25, "请输入数字");
     try {
         key();
