@@ -1,10 +1,17 @@
 #include "hr/attendance/clock_cards_window.h"
 
+#include "platform/text/text.h"
+
 namespace firm::hr {
 
 Fmkhmg::Fmkhmg(Client& hrClient)
     : CodeTableEditor(hrClient, "Fmkhmg", "考勤卡管理", Select("kh").where("zgid<>'-1'").orderBy({"zgid"})) {
     lockedWhileAdding.push_back(Command::Cancel);
+    // Every punch of a card goes to the one employee who holds it.
+    identifyRowsBy({{"lskh"}, [](const Row& holder) {
+                        return quoted(holder["lskh"].text()) + "已是 " + holder["zgid"].text() + " " +
+                               holder["zgname"].text() + " 的卡号，记录没有保存。";
+                    }});
     // The name follows the number, so a row shows the name stored with its card, not the one looked up.
     fields.bind({{Text2, "zgid"}, {Text3, "zgname"}, {Text4, "lskh"}});
     CodeBoxLookup(database, employeeNames, Text2, Text3, WhenUnknown::EmptyTheName);

@@ -3,6 +3,7 @@
 namespace firm::hr {
 
 Fmbm::Fmbm(Client& hrClient) : CodeTableEditor(hrClient, "Fmbm", "部门档案", Select("tbm")) {
+    identifyByCode("bmid", "bmname");
     saveCaption = "更新";
     Grid* cells = editableGrid("DataGrid1", captionedByName({"bmid", "bmname", "bmmc_e"}));
     cells->mouseClicked.add([this] { modify(); });
@@ -10,11 +11,13 @@ Fmbm::Fmbm(Client& hrClient) : CodeTableEditor(hrClient, "Fmbm", "部门档案",
 }
 
 Fmjob::Fmjob(Client& hrClient) : CodeTableEditor(hrClient, "Fmjob", "职务分类", Select("tjob")) {
+    identifyByCode("jobid", "jobname");
     saveCaption = "更新";
     layOutBeside(editableGrid("DataGrid1", captionedByName({"jobid", "jobname"})));
 }
 
 Fmstudy::Fmstudy(Client& hrClient) : CodeTableEditor(hrClient, "Fmstudy", "学历设定", Select("tstudy")) {
+    identifyByCode("studyid", "studyname");
     saveCaption = "更新";
     Grid* cells = editableGrid("DataGrid1", captionedByName({"studyid", "studyname"}));
     cells->mouseClicked.add([this] { modify(); });
@@ -22,15 +25,18 @@ Fmstudy::Fmstudy(Client& hrClient) : CodeTableEditor(hrClient, "Fmstudy", "学�
 }
 
 Fmbanl::Fmbanl(Client& hrClient) : CodeTableEditor(hrClient, "Fmbanl", "班别分类", Select("tbanl")) {
+    identifyByCode("banlid", "banlname");
     layOutBeside(editableGrid("DG1", {{"banlid", "分类编号"}, {"banlname", "名称"}, {"beizu", "备注"}}));
 }
 
 Fmkbset::Fmkbset(Client& hrClient) : CodeTableEditor(hrClient, "Fmkbset", "考勤类别", Select("kbset")) {
+    identifyByCode("kqlid", "kqlname");
     saveCaption = "更新";
     layOutBeside(editableGrid("DataGrid1", captionedByName({"kqlid", "kqlname", "dj"})));
 }
 
 Formjcset::Formjcset(Client& hrClient) : CodeTableEditor(hrClient, "Formjcset", "奖惩分类设定", Select("jcset")) {
+    identifyByCode("jcid", "jcname");
     layOutBeside(editableGrid("DG1", {{"jcid", "编号"}, {"jcname", "名称"}}));
 }
 

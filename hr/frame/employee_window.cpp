@@ -2,6 +2,7 @@
 
 #include "hr/frame/employee_find_dialog.h"
 #include "platform/text/dates.h"
+#include "platform/text/text.h"
 
 #include <algorithm>
 
@@ -30,6 +31,13 @@ PickList Dialogmarry() {
     return list;
 }
 
+// The payroll client looks an employee up by four characters at most.
+std::optional<Value> savedAsEmployeeNumber(const QString& content) {
+    if (content.size() > 4)
+        throw UnfitValue("zgid", "不能超过四个字符，记录没有保存。");
+    return saved::ifFilled(content);
+}
+
 } // namespace
 
 GridColumns employeeColumns() {
@@ -44,11 +52,16 @@ fmzg::fmzg(Client& hrClient)
     : RecordToolbarEditor(hrClient, "fmzg", "员工管理", Select("tzg").where("zgid<>''").orderBy({"zgid"})) {
     deleteQuestion = {"你确信吗？", "删除记录"};
     saveQuestion = {"你确信要保存", "保存数据"};
+    // The entries, cards and summaries of an employee find their employee by the number.
+    identifyRowsBy({{"zgid"}, [](const Row& holder) {
+                        return quoted(holder["zgid"].text()) + "已是" + quoted(holder["zgname"].text()) +
+                               "的工号，记录没有保存。";
+                    }});
 
     // In the order of the Enter chain. An empty box leaves its column as it is.
     using saved::ifFilled;
     fields.bind({
-        {txtzgid, "zgid", ifFilled},
+        {txtzgid, "zgid", savedAsEmployeeNumber},
         {txtbmname, "bmid", ifFilled},
         {txtwritedate, "writedate", ifFilled},
         {Textbid, "banlid", ifFilled},

@@ -86,7 +86,7 @@ void EmployeeCopies::requireMatched(Database& database) const {
     if (!typed_ || number_->text().trimmed().isEmpty())
         return;
     if (!findEmployee(database, number_->text()))
-        throw Refusal("  无此员工编号  ", number_);
+        throw Refusal(unknownEmployee, number_);
     throw refusalOf(number_, "请按回车键调出这名员工，记录没有保存。");
 }
 

@@ -63,6 +63,8 @@ struct EmployeeLookup {
 };
 
 std::optional<Row> findEmployee(Database& database, const QString& number);
+// What is said of a number that nobody has.
+inline const QString unknownEmployee = "  无此员工编号  ";
 
 // The boxes beside a number box that copy what the employee file holds for that number. Typing into the number
 // empties them, so that they never stand beside another employee's number; only a lookup fills them again.

@@ -1,5 +1,7 @@
 #include "hr/frame/row_editor.h"
 
+#include "platform/text/text.h"
+
 #include <algorithm>
 
 namespace firm::hr {
@@ -218,11 +220,43 @@ bool RowEditor::boxesDifferFromRow() {
     }
 }
 
-bool RowEditor::anotherRowExists(const Record& values) {
-    Select others = Select(listQuery.table()).where(rowId + "<>?", {rows.bookmark()});
-    for (const auto& [column, value] : values)
-        others = others.whereEquals(column, value);
-    return database.exists(others);
+void RowEditor::identifyRowsBy(Identity identity) {
+    identity_ = std::move(identity);
+    // Every write passes here: a save, and leaving a row whose cells were typed into.
+    rows.beforeWriting = [this](const Row& stored, const Row& written) { refuseSecondKey(stored, written); };
+}
+
+void RowEditor::identifyByCode(const QString& code, const QString& name) {
+    identifyRowsBy({{code}, [code, name](const Row& holder) {
+                        return quoted(holder[code].text()) + "已是" + quoted(holder[name].text()) +
+                               "的编号，记录没有保存。";
+                    }});
+}
+
+void RowEditor::refuseSecondKey(const Row& stored, const Row& written) {
+    const bool isNew = stored[rowId].isNull();
+    const auto changed = [&](const QString& column) {
+        return isNew || written[column].key() != stored[column].key();
+    };
+    if (!employeeColumn_.isEmpty() && changed(employeeColumn_) &&
+        !findEmployee(database, written[employeeColumn_].text()))
+        refuseWrite(employeeColumn_, unknownEmployee);
+    const auto changedColumn = std::ranges::find_if(identity_.columns, changed);
+    if (changedColumn == identity_.columns.end())
+        return;
+    Select others(listQuery.table());
+    if (!isNew)
+        others = others.where(rowId + "<>?", {stored[rowId]});
+    for (const QString& column : identity_.columns)
+        others = others.whereEquals(column, written[column]);
+    if (const std::optional<Row> holder = database.firstRow(others))
+        refuseWrite(*changedColumn, identity_.taken(*holder));
+}
+
+// The box in which the column is typed, or else the grid, takes the focus.
+void RowEditor::refuseWrite(const QString& column, const QString& reason) {
+    const auto field = std::ranges::find(fields, column, &Field::column);
+    throw Refusal(reason, field != fields.end() ? field->box->widget() : grid_);
 }
 
 // Where a box shows what is pending in its column, a value that does not fit is refused by the box, in which the

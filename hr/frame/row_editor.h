@@ -68,8 +68,18 @@ protected:
     bool save();
     // Asks, and on Yes deletes the current row; true for Yes.
     bool deleteAfterQuestion();
-    // Whether the table holds such a row besides the one being saved.
-    bool anotherRowExists(const Record& values);
+    // What identifies a row: no write gives a row the values of these columns that another row has. A row keeps
+    // them while they are not changed, so rows already stored twice can still be corrected.
+    struct Identity {
+        QStringList columns;
+        // What is said, of the row that has them already.
+        std::function<QString(const Row& holder)> taken;
+    };
+    void identifyRowsBy(Identity identity);
+    // By a code alone; the refusal names the row that has it.
+    void identifyByCode(const QString& code, const QString& name);
+    // The column holds an employee's number: no write gives it one that nobody has.
+    void holdEmployeeNumbersIn(const QString& column) { employeeColumn_ = column; }
 
     const Select listQuery;
     DataControl rows;
@@ -91,10 +101,14 @@ private:
     void writePending();
     bool checkAndStore();
     void exit();
+    void refuseSecondKey(const Row& stored, const Row& written);
+    [[noreturn]] void refuseWrite(const QString& column, const QString& reason);
 
     State state_ = State::Browsing;
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
+    Identity identity_;
+    QString employeeColumn_;
 };
 
 } // namespace firm::hr

@@ -16,6 +16,7 @@ double minuteOfDay(const Box* hour, const Box* minute) {
 Formbanset::Formbanset(Client& hrClient)
     : RecordToolbarEditor(hrClient, "Formbanset", "工作时间设定", Select("banstype")) {
     lockedWhileAdding.push_back(Command::Cancel);
+    identifyByCode("bid", "bname");
     fields.bind({
         {Text1, "bstarth", saved::asLeadingNumber},
         {Text2, "bstartm", saved::asLeadingNumber},

@@ -25,6 +25,7 @@ Formkh::Formkh(Client& hrClient)
         {DC1, "jdname"},
         {textsdate, "sdate"},
     });
+    identifyByEmployeeAnd({"sdate", "jdname"});
     Textaddm->enterPressed.add([this] { workOutTotalAndGrade(); });
     chainByEnter({Textmaker, Textaddm, DC1, textsdate});
 
@@ -86,7 +87,6 @@ void Formkh::check() {
     // The quarterly list knows only the quarters of the list.
     if (!DC1->isEmpty() && DC1->findText(DC1->text()) < 0)
         throw refusalOf(DC1, quoted(DC1->text()) + "不在列表中，请从列表中选择");
-    requireUnique({{"sdate", parseDate(textsdate->text())}, {"jdname", DC1->text()}});
 }
 
 } // namespace firm::hr

@@ -7,6 +7,7 @@ namespace firm::hr {
 Formzs::Formzs(Client& hrClient)
     : EmployeeRecordEditor(hrClient, "Formzs", "住宿管理", Select("zsred").where("zgid<>''").orderBy({"zgid"})) {
     fields.bind({{Textsdate, "sdate"}, {Textedate, "edate", saved::ifFilled}});
+    identifyByEmployeeAnd();
     showEmployeeInRed();
 
     const GridColumns columns{{"zgid", "工号"},  {"zgname", "姓名"},    {"bmid", "部门"},
@@ -41,7 +42,6 @@ void Formzs::find() {
 
 void Formzs::check() {
     requireFilled(Textsdate);
-    requireUnique();
 }
 
 } // namespace firm::hr

@@ -49,10 +49,8 @@ void EmployeeRecordEditor::requireFilled(const Box* date, const std::vector<Box*
         throw missing;
 }
 
-void EmployeeRecordEditor::requireUnique(Record values) {
-    values["zgid"] = Textzgid->text();
-    if (anotherRowExists(values))
-        throw Refusal("已存在相同的记录");
+void EmployeeRecordEditor::identifyByEmployeeAnd(const QStringList& columns) {
+    identifyRowsBy({QStringList{"zgid"} + columns, [](const Row&) { return QString("已存在相同的记录"); }});
 }
 
 } // namespace firm::hr

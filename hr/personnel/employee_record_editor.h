@@ -20,8 +20,8 @@ protected:
     // Refuses the save unless there is an employee number whose employee the boxes show, the date, and a text in
     // each further box.
     void requireFilled(const Box* date, const std::vector<Box*>& further = {}) const;
-    // Refuses the save if another row of this employee has these values.
-    void requireUnique(Record values = {});
+    // An employee has one row for each value of these columns, or one row at all.
+    void identifyByEmployeeAnd(const QStringList& columns = {});
 
     // This leaves the boxes alone: each member empties its own choice of them.
     void showRow() override;

@@ -8,6 +8,7 @@ namespace firm::hr {
 Formjc::Formjc(Client& hrClient)
     : EmployeeRecordEditor(hrClient, "Formjc", "员工奖惩管理", Select("jc").orderBy({"sdate", "zgid"})) {
     fields.bind({{Textsu, "su"}, {Textjcname, "jcid"}, {Textsdate, "sdate"}});
+    identifyByEmployeeAnd({"sdate"});
     chainByEnter({Textsu, Textjcname, Textsdate});
 
     QPushButton* pickCategory =
@@ -36,7 +37,6 @@ void Formjc::find() {
 
 void Formjc::check() {
     requireFilled(Textsdate, {Textsu});
-    requireUnique({{"sdate", parseDate(Textsdate->text())}});
 }
 
 } // namespace firm::hr

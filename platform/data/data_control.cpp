@@ -264,6 +264,8 @@ Row DataControl::written(const Row& stored, const Record& values) {
             changes[name] = fitted;
         row.set(columns_->indexOf(name), fitted);
     }
+    if (beforeWriting)
+        beforeWriting(stored, row);
     if (keyOf(stored) == 0)
         row.set(columns_->indexOf(rowId), database_.insert(select_->table(), changes));
     else

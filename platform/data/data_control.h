@@ -85,6 +85,9 @@ public:
     Event changed;
     // A write of the pending row is about to end in an UnknownOutcome.
     Event outcomeUnknown;
+    // Asked before each row is written, with the row as it is stored (a new one has a null key) and as it would
+    // be; it throws to refuse the write, which then changes nothing.
+    std::function<void(const Row& stored, const Row& written)> beforeWriting;
 
 private:
     void load(const Select& select, bool lazily);

@@ -54,6 +54,25 @@ private slots:
         QCOMPARE(window.text("Textcount"), "4");
     }
 
+    void aCardIsHeldByOneEmployee() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkhmg>();
+        window.clickCell("DG1", 1);
+        window.type("Text4", "0000000001");
+        window.click("cmdexit1");
+        expectSaveQuestion(Yes);
+        expectNotice("“0000000001”已是 0001 张三 的卡号，记录没有保存。");
+        window.click("Cmdaction3");
+        QCOMPARE(window.focus(), "Text4");
+        window.click("Cmdaction0");
+        window.keys("0002\t\t0000000003");
+        expectSaveQuestion(Yes);
+        expectNotice("“0000000003”已是 0003 王五 的卡号，记录没有保存。");
+        window.click("Cmdaction3");
+        QCOMPARE(tableText(f.hr, "kh", "zgid lskh"),
+                 (QStringList{"0002|0000000002", "0001|0000000001", "0003|0000000003", "0004|0000000004"}));
+    }
+
     void anEntryGivesOneRowPerWeekday() {
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();

@@ -1,6 +1,8 @@
 #include "hr/frame/code_table_windows.h"
 #include "tests/support/hr_fixture.h"
 
+#include <QRegularExpression>
+
 using namespace firm;
 using namespace firm::hr;
 using namespace firm::test;
@@ -44,6 +46,60 @@ private slots:
         check(f.open<Fmbanl>(), "tbanl", "DG1", "班别分类/分类编号|名称|备注/保存");
         check(f.open<Fmkbset>(), "kbset", "DataGrid1", "考勤类别/kqlid|kqlname|dj/更新");
         check(f.open<Formjcset>(), "jcset", "DG1", "奖惩分类设定/编号|名称/保存");
+    }
+
+    void aCodeThatAnotherRowHasIsRefused() {
+        HrFixture f;
+        const QString taken = "“15”已是“甲”的编号，记录没有保存。";
+        const auto check = [&](const OpenWindow& window, const QString& table, const QString& columns,
+                               const QString& grid) {
+            insertRows(f.hr, table, columns, {{"15", "甲"}, {"16", "乙"}});
+            const auto stored = [&] {
+                return tableText(f.hr, table, columns).filter(QRegularExpression("^1[5-7]\\|")).join(u' ');
+            };
+            window.click("Cmdaction2");
+            window.click("Cmdaction0");
+            window.keys("15\n丙");
+            expectSaveQuestion(Yes);
+            expectNotice(taken);
+            window.click("Cmdaction3");
+            expectCancelQuestion(Yes);
+            window.click("Cmdaction4");
+
+            // Typed over another row's code, and left by a click on another row.
+            const int sixteen = int(window.rows(grid).indexOf(QRegularExpression("^16\\|.*")));
+            window.clickCell(grid, sixteen, 0);
+            window.keys("15");
+            expectNotice(taken);
+            window.clickCell(grid, 0);
+            QCOMPARE(window.currentRow(grid), sixteen);
+            window.keys("17");
+            window.clickCell(grid, 0);
+            QCOMPARE(stored(), "15|甲 17|乙");
+        };
+        check(f.open<Fmbm>(), "tbm", "bmid bmname", "DataGrid1");
+        check(f.open<Fmjob>(), "tjob", "jobid jobname", "DataGrid1");
+        check(f.open<Fmstudy>(), "tstudy", "studyid studyname", "DataGrid1");
+        check(f.open<Fmbanl>(), "tbanl", "banlid banlname", "DG1");
+        check(f.open<Fmkbset>(), "kbset", "kqlid kqlname", "DataGrid1");
+        check(f.open<Formjcset>(), "jcset", "jcid jcname", "DG1");
+    }
+
+    void rowsStoredTwiceCanBeCorrectedAndDeleted() {
+        Positions f;
+        insertRows(f.hr, "tjob", "jobid jobname", {{"j2", "副组长"}});
+        const OpenWindow window = f.open<Fmjob>();
+        window.clickCell("DataGrid1", 3, 1);
+        window.keys("班长");
+        window.clickCell("DataGrid1", 1, 1);
+        window.keys("组长甲");
+        expectSaveQuestion(Yes);
+        window.click("Cmdaction3");
+        QCOMPARE(f.stored(), "j1|普工 j2|组长甲 j3|课长 j2|班长");
+        window.clickCell("DataGrid1", 3);
+        expectDeleteQuestion(Yes);
+        window.click("Cmdaction1");
+        QCOMPARE(f.stored(), "j1|普工 j2|组长甲 j3|课长");
     }
 
     void aCellStillBeingTypedInIsSavedOnClosing() {

@@ -110,6 +110,39 @@ private slots:
         QCOMPARE(window.texts("txtzgid txtzgname txtwritedate") + window.enabled(buttons), "||2003-6-10保存");
     }
 
+    void aNumberIsOneEmployeesAndFitsThePayroll() {
+        Firm f;
+        insertRows(f.hr, "tzg", "zgid zgname workdate", {{"0001", "张三二", "2003-1-1"}});
+        const OpenWindow window = f.open<fmzg>();
+        window.clickCell("DataGrid1", 3);
+        window.click("修改");
+        window.type("txtzgid", "0002");
+        expectEmployeeSave(Yes);
+        expectNotice("“0002”已是“李四”的工号，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(window.text("txtzgid") + window.focus(), "0002txtzgid");
+        window.keys("12345");
+        window.click("修改");
+        expectEmployeeSave(Yes);
+        expectNotice("工号：不能超过四个字符，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(f.stored("0003", "zgname"), "王五");
+        QCOMPARE(f.stored("0002", "zgname"), "李四");
+
+        // A number already stored twice leaves either row open to correction.
+        window.clickCell("DataGrid1", 1);
+        window.click("修改");
+        window.type("txtzgname", "张三丰");
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored("0001", "zgname"), "张三\n张三丰");
+        window.type("txtzgid", "0004");
+        window.click("修改");
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored("0004", "zgname"), "张三丰");
+    }
+
     void badInputWritesNothing() {
         Firm f;
         const OpenWindow window = f.open<fmzg>();

@@ -53,6 +53,25 @@ private slots:
         QCOMPARE(window.texts("Txtbanlname Textbanlid"), "|");
     }
 
+    void aShiftCodeIsOneShifts() {
+        HrFixture f;
+        insertRows(f.hr, "banstype", "bid bname", {{"A01", "白班"}, {"B01", "中班"}});
+        const OpenWindow window = f.open<Formbanset>();
+        window.click("新建");
+        window.keys("8\t\t17\t\tA01\t早班");
+        expectSaveQuestion(Yes);
+        expectNotice("“A01”已是“白班”的编号，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(window.focus(), "Text5");
+        window.clickCell("DG1", 1);
+        window.click("修改");
+        window.type("Text5", "A01");
+        expectSaveQuestion(Yes);
+        expectNotice("“A01”已是“白班”的编号，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(tableText(f.hr, "banstype", "bid bname"), (QStringList{"A01|白班", "B01|中班"}));
+    }
+
     void aRowWithNothingTypedIsNeverWritten() {
         HrFixture f;
         const OpenWindow window = f.open<Formbanset>();

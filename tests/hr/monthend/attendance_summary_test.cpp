@@ -119,17 +119,68 @@ private slots:
 
     void aRowTypedInBelongsToTheListedMonth() {
         AttendanceFixture f;
+        insertRows(f.hr, "tzg", "zgid zgname", {{"9002", "临时工"}, {"9003", "临时工"}, {"9004", "临时工"}});
         summariseMonth(f.hr, {2003, 6}, 21);
         const OpenWindow window = f.open<Fmkqcount>();
         window.type("Textmonth", "5"); // typed, but not listed
         window.click("新建");
         window.keys("9002\t临时工");
-        window.click("查询"); // leaving the row writes it
+        window.click("查询"); // leaving the row writes it; the list is now of May
         QCOMPARE(tableText(f.hr, "kqcount", "zgid zgname kqmonth").last(), "9002|临时工|2003-6");
+        window.click("新建");
+        window.keys("9003");
+        window.click("查询");
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid kqmonth").last(), "9003|2003-5");
+        window.type("Textmonth", "4");
+        window.click("刷新");
+        window.click("新建"); // into April's list, with a month of its own
+        window.keys(QString(20, u'\t') + "2003-3");
+        window.clickCell("DG1", 0, 0);
+        window.keys("9004");
+        window.click("查询");
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid kqmonth").last(), "9004|2003-3");
         window.type("Textmonth", "6");
         window.click("刷新");
         QCOMPARE(window.rows("DG1").size(), 4);
         QCOMPARE(window.rows("DG1").last().section(u'|', 0, 1), "9002|临时工");
+    }
+
+    void aRowKeepsANumberOfItsOwnInItsMonth() {
+        AttendanceFixture f;
+        summariseMonth(f.hr, {2003, 6}, 21);
+        insertRows(f.hr, "kqcount", "zgid zgname kqmonth",
+                   {{"0003", "王五", "2003-6"}, {"0009", "走了", "2003-6"}});
+        const OpenWindow window = f.open<Fmkqcount>();
+        const QString taken = "0001 张三 在 2003-6 已有汇总记录，记录没有保存。";
+        for (const auto& [typed, refusal] :
+             std::vector<std::pair<QString, QString>>{{"0001", taken}, {"0008", "  无此员工编号  "}}) {
+            window.clickCell("DG1", 1, 0);
+            window.keys(typed);
+            expectNotice(refusal);
+            window.clickCell("DG1", 0);
+            QCOMPARE(window.currentRow("DG1"), 1);
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("保存");
+            expectCancelQuestion(Yes);
+            window.click("取消");
+        }
+        window.click("新建");
+        window.keys("0001");
+        expectSaveQuestion(Yes);
+        expectNotice(taken);
+        window.click("保存");
+        expectCancelQuestion(Yes);
+        window.click("取消");
+
+        // Rows stored twice, or of someone no longer on file, can still be corrected.
+        for (const int row : {2, 3, 4}) {
+            window.clickCell("DG1", row, 4);
+            window.keys("2");
+        }
+        window.clickCell("DG1", 0);
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid pjb"),
+                 (QStringList{"0002|0", "0001|0", "0003|2", "0003|2", "0009|2"}));
     }
 
     void rowsAreCorrectedInTheirCells() {
@@ -150,7 +201,7 @@ private slots:
 
         window.click("新建");
         QCOMPARE(window.text("Textzgid"), "0002");
-        window.keys("0009\n临时工\n01\n廿");
+        window.keys("0004\n临时工\n01\n廿");
         expectSaveQuestion(Yes);
         expectFailure("应出勤天数");
         window.click("保存");
@@ -163,7 +214,7 @@ private slots:
         expectDeleteQuestion(Yes);
         window.click("删除");
         QCOMPARE(tableText(f.hr, "kqcount", "zgid pkq pjb"),
-                 (QStringList{"0002|21|7.5", "0003|21|0", "0009|20|∅"}));
+                 (QStringList{"0002|21|7.5", "0003|21|0", "0004|20|∅"}));
     }
 };
 
