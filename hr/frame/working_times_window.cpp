@@ -1,31 +1,27 @@
 #include "hr/frame/working_times_window.h"
 
-#include "platform/text/numbers.h"
-
 #include <algorithm>
 
 namespace firm::hr {
-namespace {
-
-double minuteOfDay(const Box* hour, const Box* minute) {
-    return 60 * leadingNumber(hour->text()) + leadingNumber(minute->text());
-}
-
-} // namespace
 
 Formbanset::Formbanset(Client& hrClient)
     : RecordToolbarEditor(hrClient, "Formbanset", "工作时间设定", Select("banstype")) {
     lockedWhileAdding.push_back(Command::Cancel);
     identifyByCode("bid", "bname");
     fields.bind({
-        {Text1, "bstarth", saved::asLeadingNumber},
-        {Text2, "bstartm", saved::asLeadingNumber},
-        {Text3, "bendh", saved::asLeadingNumber},
-        {Text4, "bendm", saved::asLeadingNumber},
+        {Text1, "bstarth", saved::wholeNumberFrom(0, 23)},
+        {Text2, "bstartm", saved::wholeNumberFrom(0, 59)},
+        {Text3, "bendh", saved::wholeNumberFrom(0, 23)},
+        {Text4, "bendm", saved::wholeNumberFrom(0, 59)},
         {Text5, "bid"},
         {Text6, "bname"},
         {Txtbanlname, "banlid", saved::never},
     });
+
+    // Each names its box when it is refused.
+    for (const auto& [box, name] : {std::pair{Text1, "开始时间 点"}, std::pair{Text2, "开始时间 分"},
+                                    std::pair{Text3, "结束时间 点"}, std::pair{Text4, "结束时间 分"}})
+        box->setAccessibleName(name);
 
     QPushButton* pickClass = pickButton("Command1", shiftClassList("Dialogbanl1"), codeInto(Txtbanlname));
     const GridColumns columns{{"bid", "编号"},       {"bname", "班别名"}, {"bstarth", "上班时"},
@@ -58,6 +54,10 @@ void Formbanset::cancel() {
     RecordToolbarEditor::cancel();
     if (staysOn)
         modify();
+}
+
+double Formbanset::minuteOfDay(const Box* hour, const Box* minute) const {
+    return 60 * fields.readBox(hour)->number() + fields.readBox(minute)->number();
 }
 
 void Formbanset::store() {

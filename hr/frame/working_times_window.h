@@ -13,6 +13,8 @@ private:
     void prepareEntry() override;
     void cancel() override;
     void store() override;
+    // As the boxes are stored.
+    double minuteOfDay(const Box* hour, const Box* minute) const;
 
     TextBox* Text1 = numberBox("Text1", 4)->inColour(blue);
     TextBox* Text2 = numberBox("Text2", 4)->inColour(blue);

@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace firm {
 namespace saved {
@@ -28,7 +29,38 @@ std::optional<Value> never(const QString& /*content*/) {
     return {};
 }
 
+SaveRule wholeNumberFrom(int low, int high) {
+    return [low, high](const QString& content) { return Value(wholeNumberIn(content, low, high).value_or(0)); };
+}
+
 } // namespace saved
+
+std::optional<double> numberIn(const QString& text) {
+    if (trimBlanks(text).isEmpty())
+        return {};
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        throw UnfitValue({}, quoted(text) + "不是数字");
+    return number;
+}
+
+std::optional<double> sumIn(const std::vector<const Box*>& boxes) {
+    double sum = 0;
+    try {
+        for (const Box* box : boxes)
+            sum += numberIn(box->text()).value_or(0);
+    } catch (const UnfitValue&) {
+        return {};
+    }
+    return withoutNoise(sum);
+}
+
+std::optional<int> wholeNumberIn(const QString& text, int low, int high) {
+    const std::optional<double> number = numberIn(text);
+    if (number && (*number != std::trunc(*number) || *number < low || *number > high))
+        throw UnfitValue({}, "请输入 " + QString::number(low) + " 到 " + QString::number(high) + " 之间的整数");
+    return number ? std::optional(int(*number)) : std::nullopt;
+}
 
 void Fields::bind(const std::vector<Field>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());
@@ -67,6 +99,15 @@ Record Fields::read(const Columns& columns) const {
         }
     }
     return record;
+}
+
+std::optional<Value> Fields::readBox(const Box* box) const {
+    const auto field = std::ranges::find(fields_, box, &Field::box);
+    try {
+        return field->rule(field->box->content());
+    } catch (const UnfitValue& unfit) {
+        throw refusalOf(field->box, unfit.message());
+    }
 }
 
 Refusal refusalOf(Box* box, const QString& reason) {

@@ -14,7 +14,18 @@ std::optional<Value> trimmed(const QString& content);
 std::optional<Value> asLeadingNumber(const QString& content);
 std::optional<Value> ifFilled(const QString& content);
 std::optional<Value> never(const QString& content);
+// A whole number from low to high; an empty box gives 0.
+SaveRule wholeNumberFrom(int low, int high);
 } // namespace saved
+
+// The number in a box of numbers, read as a number column stores it: nothing while the box is empty, and an
+// UnfitValue for any text that is not wholly one number, such as "4,000" or "8:30".
+std::optional<double> numberIn(const QString& text);
+// The sum of the boxes' numbers, read so: an empty box adds nothing. Nothing while one of them holds no number,
+// so that a total on show never contradicts what a save would store.
+std::optional<double> sumIn(const std::vector<const Box*>& boxes);
+// A whole number from low to high, or nothing while the text is empty; an UnfitValue for anything else.
+std::optional<int> wholeNumberIn(const QString& text, int low, int high);
 
 struct Field {
     Box* box;
@@ -38,6 +49,8 @@ public:
 
     // The boxes' values as the table's columns store them. Throws a Refusal that names the box concerned.
     Record read(const Columns& columns) const;
+    // What the box's rule makes of its content, as a save would; throws a Refusal that names the box.
+    std::optional<Value> readBox(const Box* box) const;
 
 private:
     std::vector<Field> fields_;

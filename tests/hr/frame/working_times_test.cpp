@@ -15,7 +15,7 @@ private slots:
         QCOMPARE(window.captions("DG1"), "编号|班别名|上班时|上班分|下班时|下班分|班别类型");
         window.click("新建");
         QCOMPARE(window.enabled(buttons), "保存 退出 修改");
-        window.keys("8点\t30\t17\t30\tA01\t白班\t\t02");
+        window.keys("8\t30\t17\t30\tA01\t白班\t\t02");
         QCOMPARE(window.texts("Txtbanlname Textbanlid"), "两班制|02");
         expectSaveQuestion(Yes);
         window.click("保存");
@@ -23,7 +23,7 @@ private slots:
 
         window.click("新建");
         QCOMPARE(window.texts("Text1 Txtbanlname Textbanlid"), "||02");
-        window.keys("22\t\t6\tx\tB02");
+        window.keys("22\t\t6\t\tB02");
         expectSaveQuestion(Yes);
         window.click("保存");
         QCOMPARE(tableText(f.hr, "banstype"),
@@ -51,6 +51,36 @@ private slots:
         const OpenWindow window = f.open<Formbanset>();
         window.clickCell("DG1", 1);
         QCOMPARE(window.texts("Txtbanlname Textbanlid"), "|");
+    }
+
+    void aTimeIsWholeHoursAndMinutes() {
+        HrFixture f;
+        const OpenWindow window = f.open<Formbanset>();
+        window.click("新建");
+        window.keys("8\t30\t17\t30\tA01");
+        for (const auto& [box, typed, refusal] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"Text1", "8:30", "开始时间 点：“8:30”不是数字"},
+                 {"Text1", "24", "开始时间 点：请输入 0 到 23 之间的整数"},
+                 {"Text2", "-1", "开始时间 分：请输入 0 到 59 之间的整数"},
+                 {"Text3", "17.5", "结束时间 点：请输入 0 到 23 之间的整数"},
+                 {"Text4", "60", "结束时间 分：请输入 0 到 59 之间的整数"},
+                 {"Text4", "30分", "结束时间 分：“30分”不是数字"}}) {
+            const QString kept = window.text(box);
+            window.type(box, typed);
+            window.click("修改");
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("保存");
+            QCOMPARE(window.focus(), box);
+            window.type(box, kept);
+        }
+        window.type("Text1", " 23 ");
+        window.type("Text2", "");
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(tableText(f.hr, "banstype", "bid bstarth bstartm bstime bendh bendm bendtime"),
+                 QStringList{"A01|23|0|1380|17|30|1050"});
     }
 
     void aShiftCodeIsOneShifts() {
