@@ -26,7 +26,11 @@ Formkh::Formkh(Client& hrClient)
         {textsdate, "sdate"},
     });
     identifyByEmployeeAnd({"sdate", "jdname"});
-    Textaddm->enterPressed.add([this] { workOutTotalAndGrade(); });
+    // The total and the grade are only ever what the marks give, read as the save reads them.
+    for (TextBox* figure : {Textmcount, Textdjname})
+        figure->setReadOnly(true);
+    for (TextBox* mark : {Textmaker, Textaddm})
+        mark->changed.add([this] { workOutTotalAndGrade(); });
     chainByEnter({Textmaker, Textaddm, DC1, textsdate});
 
     const GridColumns columns{{"zgid", "工号"},    {"zgname", "姓名"}, {"bmid", "部门号"}, {"jobid", "职务号"},
@@ -49,14 +53,13 @@ void Formkh::load() {
     EmployeeRecordEditor::load();
 }
 
+// While a mark holds no number, neither is shown.
 void Formkh::workOutTotalAndGrade() {
-    if (!Textmaker->isEmpty() && !Textaddm->isEmpty())
-        Textmcount->setText(plainText(leadingNumber(Textmaker->text()) + leadingNumber(Textaddm->text())));
-    const std::optional<int> total = parseWholeNumber(Textmcount->text());
-    if (!total)
-        throw refusalOf(Textmcount, quoted(Textmcount->text()) + "不是有效的分数");
-    if (const std::optional<QString> grade = gradeOf(*total, loadGradeBands(database)))
-        Textdjname->setText(*grade);
+    const std::optional<double> total = Textmaker->isEmpty() ? std::nullopt : sumIn({Textmaker, Textaddm});
+    Textmcount->setText(total ? plainText(*total) : QString());
+    const std::optional<QString> grade =
+        total ? gradeOf(roundHalfEven(*total), loadGradeBands(database)) : std::nullopt;
+    Textdjname->setText(grade.value_or(QString()));
 }
 
 void Formkh::showEmployee(const Row& employee) {
@@ -69,9 +72,8 @@ void Formkh::showEmployee(const Row& employee) {
 
 void Formkh::prepareEntry() {
     EmployeeRecordEditor::prepareEntry();
-    clearBoxes({Textmaker, Textdjname});
+    clearBoxes({Textmaker});
     Textaddm->setText("0");
-    Textmcount->setText("0");
 }
 
 void Formkh::find() {

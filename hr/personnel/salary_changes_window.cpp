@@ -36,7 +36,10 @@ Formxz::Formxz(Client& hrClient)
                                              {Textwritedate, "writedate"},
                                              {Textjobc, "jobcid"},
                                              {Textjobj, "jobj"}});
-    Textxother->enterPressed.add([this] { addUpPay(); });
+    // 合计 is only ever what the items give, read as the save reads them.
+    Textxcount->setReadOnly(true);
+    for (TextBox* item : payItems())
+        item->changed.add([this] { addUpPay(); });
     chainByEnter({Text1xzid, Textxben, Textxjob, Textxhouse, Textxmange, Textxfull, Textxother, Textsxdate, DC1,
                   Textxzname});
     showEmployeeInRed();
@@ -87,14 +90,15 @@ void Formxz::load() {
     EmployeeRecordEditor::load();
 }
 
+std::vector<TextBox*> Formxz::payItems() const {
+    return {Textxben, Textxjob, Textxhouse, Textxmange, Textxfull, Textxother};
+}
+
+// While an item holds no number, no total is shown; one too large to store is refused by its column.
 void Formxz::addUpPay() {
-    double total = 0;
-    for (TextBox* item : {Textxben, Textxjob, Textxhouse, Textxmange, Textxfull, Textxother}) {
-        total += leadingNumber(item->text());
-        if (!std::isfinite(total))
-            throw refusalOf(item, "数值太大");
-    }
-    Textxcount->setText(plainText(total));
+    const std::vector<TextBox*> items = payItems();
+    const std::optional<double> total = sumIn({items.begin(), items.end()});
+    Textxcount->setText(total ? plainText(*total) : QString());
 }
 
 void Formxz::showEmployee(const Row& employee) {

@@ -16,6 +16,7 @@ public:
 private:
     QGroupBox* salaryFrame();
     Grid* changesGrid();
+    std::vector<TextBox*> payItems() const;
     void addUpPay();
 
     void showEmployee(const Row& employee) override;

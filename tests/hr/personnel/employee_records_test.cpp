@@ -62,7 +62,7 @@ private slots:
         const OpenWindow window = f.open<Formkh>();
         window.click("新建");
         QCOMPARE(window.texts(employeeBoxes + " Textmaker Textaddm Textmcount Textdjname DC1 textsdate"),
-                 "0002|李四|财务部|会计||0|0||第一季度|2003-3-31");
+                 "0002|李四|财务部|会计||0|||第一季度|2003-3-31");
         window.keys("0009\n");
         QCOMPARE(window.focus(), "Textzgid");
         window.type("Textzgid", "0001\n85\n-3\n");
@@ -131,20 +131,19 @@ private slots:
     void gradesTheRoundedTotal() {
         Records f;
         const OpenWindow window = f.open<Formkh>();
+        // Both follow the marks as they are typed, read as the save reads them.
         const std::vector<std::pair<QString, QString>> cases{
-            {"89\n.5\n", "89.5|优"}, {"78\n0.5\n", "78.5|乙"}, {"80分\nx\n", "80|甲"}, {"900\n0\n", "900|甲"}};
+            {"89\n.5\n", "89.5|优"}, {"78\n0.5\n", "78.5|乙"}, {"80分\n0\n", "|"},
+            {"80\n2,0\n", "|"},      {"80\n0\n", "80|甲"},     {"900\n0\n", "900|"},
+            {"59\n 0 \n", "59|丁"},  {"95", "95|优"},          {"", "|"}};
         for (const auto& [keys, expected] : cases) {
             window.type("Textmaker", keys);
             QCOMPARE(window.texts("Textmcount Textdjname"), expected);
         }
-        window.type("Textmcount", "65");
-        window.type("Textmaker", "");
-        window.type("Textaddm", "5\n");
-        QCOMPARE(window.texts("Textmcount Textdjname"), "65|丙");
-        window.type("Textmcount", "abc");
-        expectFailure("总分");
-        window.type("Textaddm", "5\n");
-        QCOMPARE(window.focus(), "Textmcount");
+        window.type("Textmaker", "95");
+        window.type("Textmcount", "59");
+        window.type("Textdjname", "丁");
+        QCOMPARE(window.texts("Textmcount Textdjname"), "95|优");
     }
 
     void findsAssessments() {
@@ -307,12 +306,14 @@ private slots:
         QCOMPARE(window.texts(employeeBoxes + " Textstudyid Textxben DC1 Textxfull Textsxdate Textxzname"),
                  "|||||||50|2003-4-1|日薪");
         window.type("Textzgid", "0001\nB7\n1 500\n0.1\n0.2\n\n\n\n\n调职\n");
-        QCOMPARE(window.text("Textxcount"), "1550.3");
-        QCOMPARE(window.focus(), "Textxzname");
+        QCOMPARE(window.text("Textxcount") + window.focus(), "Textxzname"); // 合计 shows none, as 本薪 holds none
         expectSaveQuestion(Yes);
         expectFailure("本薪");
         window.click("保存");
-        window.keys("1500");
+        window.keys("4,000");
+        QCOMPARE(window.text("Textxcount"), "");
+        window.type("Textxben", "1500");
+        QCOMPARE(window.text("Textxcount"), "1550.3");
         window.click("修改");
         save(window);
         QCOMPARE(tableText(f.hr, "xzhd").last(),
