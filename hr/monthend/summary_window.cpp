@@ -3,7 +3,7 @@
 #include "hr/frame/month_box.h"
 #include "hr/monthend/summary_columns.h"
 #include "hr/monthend/summary_run.h"
-#include "platform/text/numbers.h"
+#include "platform/text/text.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -59,13 +59,19 @@ void Fmkqcount::load() {
 
 void Fmkqcount::summarise() {
     const Month month = monthIn(Textmonth, openedOn_);
-    const std::optional<int> daysToWork = parseWholeNumber(Textpkq->text());
-    if (!daysToWork)
+    if (trimBlanks(Textpkq->text()).isEmpty())
         throw Refusal("请输入应出勤天数", Textpkq);
     if (month.isValid()) {
+        const int days = month.days().days();
+        int daysToWork = 0;
+        try {
+            daysToWork = *wholeNumberIn(Textpkq->text(), 0, days);
+        } catch (const UnfitValue& unfit) {
+            throw refusalOf(Textpkq, unfit.message());
+        }
         const BusyCursor busy;
         rows.requery(); // writes a row still being typed, so that the run adds no second one for its employee
-        summariseMonth(database, month, *daysToWork, PBar1->reporterWith(PBar2, month.days().days()));
+        summariseMonth(database, month, daysToWork, PBar1->reporterWith(PBar2, days));
     } else {
         notify("错误的日期");
     }

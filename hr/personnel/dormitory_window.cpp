@@ -1,6 +1,7 @@
 #include "hr/personnel/dormitory_window.h"
 
 #include "hr/personnel/find_dialogs.h"
+#include "platform/text/dates.h"
 
 namespace firm::hr {
 
@@ -42,6 +43,9 @@ void Formzs::find() {
 
 void Formzs::check() {
     requireFilled(Textsdate);
+    const std::optional<QDate> end = parseDate(Textedate->text());
+    if (end && *end < *parseDate(Textsdate->text()))
+        throw refusalOf(Textedate, "早于开始日期，记录没有保存。");
 }
 
 } // namespace firm::hr

@@ -82,9 +82,27 @@ private slots:
         window.type("Textmonth", "12");
         expectNotice("请输入应出勤天数");
         window.click("Command1");
-        window.keys("23");
+        for (const auto& [typed, refusal] :
+             std::vector<std::pair<QString, QString>>{{"-5", "应出勤天数：请输入 0 到 31 之间的整数"},
+                                                      {"32", "应出勤天数：请输入 0 到 31 之间的整数"},
+                                                      {"22.5", "应出勤天数：请输入 0 到 31 之间的整数"},
+                                                      {"22天", "应出勤天数：“22天”不是数字"}}) {
+            window.type("Textpkq", typed);
+            expectNotice(refusal);
+            window.click("Command1");
+            QCOMPARE(window.focus(), "Textpkq");
+        }
+        QVERIFY(tableText(f.hr, "kqcount").isEmpty());
+        window.type("Textpkq", "31");
         window.click("Command1");
-        QCOMPARE(tableText(f.hr, "kqcount", "kqmonth"), QStringList(3, "2003-12"));
+        QCOMPARE(tableText(f.hr, "kqcount", "kqmonth pkq"), QStringList(3, "2003-12|31"));
+        window.type("Textmonth", "2");
+        window.type("Textpkq", "30"); // of the leap February that this January comes before
+        expectNotice("应出勤天数：请输入 0 到 29 之间的整数");
+        window.click("Command1");
+        window.type("Textpkq", "0");
+        window.click("Command1");
+        QCOMPARE(tableText(f.hr, "kqcount", "kqmonth pkq").last(), "2004-2|0");
 
         window.type("Textmonth", "腊月");
         for (const char* button : {"Command1", "刷新", "查询"}) {

@@ -253,6 +253,9 @@ private slots:
         window.click("新建");
         window.keys("0003\n2003-6-1\t未定");
         save(window, "结束日期：“未定”不是日期");
+        window.type("Textedate", "2003-5-31");
+        window.click("修改");
+        save(window, "结束日期：早于开始日期，记录没有保存。");
         window.type("Textedate", "");
         window.click("修改");
         save(window);
