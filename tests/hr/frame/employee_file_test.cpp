@@ -108,6 +108,17 @@ private slots:
         QCOMPARE(f.stored("0001", "zgname jaddress"), "张三丰|北街");
         // Once it is stored, the next employee begins.
         QCOMPARE(window.texts("txtzgid txtzgname txtwritedate") + window.enabled(buttons), "||2003-6-10保存");
+
+        // A box that holds no date differs from the row, whatever the refused save made of it.
+        window.clickCell("DataGrid1", 0);
+        window.click("修改");
+        window.type("txtworkdate", "昨天");
+        expectEmployeeSave(Yes);
+        expectNotice("入厂日期：日期录入有误");
+        window.click("保存");
+        expectEmployeeSave(No);
+        window.type("txtjaddress", "北街\n");
+        QCOMPARE(window.texts("txtzgid txtworkdate") + window.enabled(buttons), "0001|昨天" + browsing);
     }
 
     void aNumberIsOneEmployeesAndFitsThePayroll() {

@@ -84,7 +84,9 @@ private slots:
                     {"0005", "", "2003-5", 5},
                     {"0006", {}, "2003-5", 6},
                     {"0007", "01 ", "2003-5", 7},
-                    {"0008", "77", "2003-4", 8}});
+                    {"0008", "77", "2003-4", 8},
+                    {"", "77", "2003-5", 9}, // without a number, nobody's
+                    {{}, "", "2003-5", 10}});
         const OpenWindow window = f.open<Formkrp>();
         window.type("Textmonth", "5");
         window.click("Command1");
