@@ -233,6 +233,13 @@ void RowEditor::identifyByCode(const QString& code, const QString& name) {
                     }});
 }
 
+void RowEditor::identifyByEmployeeMonth(const QString& monthColumn) {
+    identifyRowsBy({{"zgid", monthColumn}, [monthColumn](const Row& holder) {
+                        return holder["zgid"].text() + " " + holder["zgname"].text() + " 在 " +
+                               holder[monthColumn].text() + " 已有汇总记录，记录没有保存。";
+                    }});
+}
+
 void RowEditor::refuseSecondKey(const Row& stored, const Row& written) {
     const bool isNew = stored[rowId].isNull();
     const auto changed = [&](const QString& column) {

@@ -26,11 +26,7 @@ Select summaryOf(Month month) {
 Fmkqcount::Fmkqcount(Client& hrClient)
     : RecordToolbarEditor(hrClient, "Fmkqcount", "月末汇总", Select("kqcount")),
       DG1(editableGrid("DG1", listColumns())) {
-    // The payroll takes one row of an employee's month, found by the number.
-    identifyRowsBy({{"zgid", "kqmonth"}, [](const Row& holder) {
-                        return holder["zgid"].text() + " " + holder["zgname"].text() + " 在 " +
-                               holder["kqmonth"].text() + " 已有汇总记录，记录没有保存。";
-                    }});
+    identifyByEmployeeMonth("kqmonth");
     holdEmployeeNumbersIn("zgid");
     Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
     CodeBoxLookup(database, departments, Textbmname->code, Textbmname, WhenUnknown::EmptyTheName);
