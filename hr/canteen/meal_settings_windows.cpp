@@ -4,12 +4,19 @@ namespace firm::hr {
 
 Formfttime::Formfttime(Client& hrClient)
     : CodeTableEditor(hrClient, "Formfttime", "就餐时间设定", Select("fttime")) {
+    identifyByCode("fttid", "fttname");
+    using saved::whenFilled, saved::wholeNumberFrom;
+    const auto time = [this](const QString& name, const QString& column, const QString& caption, int highest) {
+        TextBox* box = bound(numberBox(name, 4), column, whenFilled(wholeNumberFrom(0, highest)));
+        box->setAccessibleName(caption);
+        return box;
+    };
     QLayout* boxes = form({
         {{"就餐编号", bound(textBox("Text1", 6), "fttid")}, {"名称", bound(textBox("Text2"), "fttname")}},
-        {{"开始时间",
-          row({bound(numberBox("Text3", 4), "stimeh"), "点", bound(numberBox("Text4", 4), "stimem"), "分"})},
-         {"结束时间",
-          row({bound(numberBox("Text5", 4), "etimeh"), "点", bound(numberBox("Text6", 4), "etimem"), "分"})},
+        {{"开始时间", row({time("Text3", "stimeh", "开始时间 点", 23), "点",
+                           time("Text4", "stimem", "开始时间 分", 59), "分"})},
+         {"结束时间", row({time("Text5", "etimeh", "结束时间 点", 23), "点",
+                           time("Text6", "etimem", "结束时间 分", 59), "分"})},
          {"限定分", bound(numberBox("Textset", 6), "settime")}},
     });
     Grid* cells = editableGrid("DataGrid1", {{"fttid", "编号"},
@@ -26,9 +33,9 @@ Formfttime::Formfttime(Client& hrClient)
     rows.changed.add([this] { rows.hasRow() ? fields.display(rows) : fields.clear(); });
 }
 
-TextBox* Formfttime::bound(TextBox* box, const QString& column) {
+TextBox* Formfttime::bound(TextBox* box, const QString& column, const SaveRule& rule) {
     // The row already holds what was typed; reading the boxes at a save only names the one that is wrong.
-    fields.bind({{box, column, saved::ifFilled}});
+    fields.bind({{box, column, rule}});
     box->changed.add([this, box, column] { rows.edit(column, box->text()); });
     return box->inColour(red);
 }

@@ -10,7 +10,7 @@ public:
     explicit Formfttime(Client& hrClient);
 
 private:
-    TextBox* bound(TextBox* box, const QString& column);
+    TextBox* bound(TextBox* box, const QString& column, const SaveRule& rule = saved::ifFilled);
 };
 
 // 卡钟设置: the canteens and their clocks.

@@ -18,6 +18,8 @@ RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title
             showRow();
     });
     rows.outcomeUnknown.add([this] { browse(); }); // another try might store the row twice
+    // Every write passes here: a save, and leaving a row whose cells or boxes were typed into.
+    rows.beforeWriting = [this](const Row& stored, const Row& written) { checkWrite(stored, written); };
 }
 
 void RowEditor::load() {
@@ -222,8 +224,6 @@ bool RowEditor::boxesDifferFromRow() {
 
 void RowEditor::identifyRowsBy(Identity identity) {
     identity_ = std::move(identity);
-    // Every write passes here: a save, and leaving a row whose cells were typed into.
-    rows.beforeWriting = [this](const Row& stored, const Row& written) { refuseSecondKey(stored, written); };
 }
 
 void RowEditor::identifyByCode(const QString& code, const QString& name) {
@@ -240,11 +240,19 @@ void RowEditor::identifyByEmployeeMonth(const QString& monthColumn) {
                     }});
 }
 
-void RowEditor::refuseSecondKey(const Row& stored, const Row& written) {
+void RowEditor::checkWrite(const Row& stored, const Row& written) {
     const bool isNew = stored[rowId].isNull();
     const auto changed = [&](const QString& column) {
         return isNew || written[column].key() != stored[column].key();
     };
+    // A value typed into a cell, or left pending by a box, is held to the box's kind as a save would hold it.
+    for (const Field& field : fields)
+        if (changed(field.column) && !written[field.column].isNull())
+            try {
+                field.rule(written[field.column].text());
+            } catch (const UnfitValue& unfit) {
+                throw refusalOf(field.box, unfit.message());
+            }
     if (!employeeColumn_.isEmpty() && changed(employeeColumn_) &&
         !findEmployee(database, written[employeeColumn_].text()))
         refuseWrite(employeeColumn_, unknownEmployee);

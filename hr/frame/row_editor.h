@@ -103,7 +103,8 @@ private:
     void writePending();
     bool checkAndStore();
     void exit();
-    void refuseSecondKey(const Row& stored, const Row& written);
+    // Refuses a write that gives a bound column what its box would refuse, or gives the row another's key.
+    void checkWrite(const Row& stored, const Row& written);
     [[noreturn]] void refuseWrite(const QString& column, const QString& reason);
 
     State state_ = State::Browsing;

@@ -33,6 +33,12 @@ SaveRule wholeNumberFrom(int low, int high) {
     return [low, high](const QString& content) { return Value(wholeNumberIn(content, low, high).value_or(0)); };
 }
 
+SaveRule whenFilled(SaveRule rule) {
+    return [rule = std::move(rule)](const QString& content) {
+        return content.isEmpty() ? std::optional<Value>() : rule(content);
+    };
+}
+
 } // namespace saved
 
 std::optional<double> numberIn(const QString& text) {

@@ -16,6 +16,8 @@ std::optional<Value> ifFilled(const QString& content);
 std::optional<Value> never(const QString& content);
 // A whole number from low to high; an empty box gives 0.
 SaveRule wholeNumberFrom(int low, int high);
+// An empty box leaves its column as it is; any other text is read by the rule.
+SaveRule whenFilled(SaveRule rule);
 } // namespace saved
 
 // The number in a box of numbers, read as a number column stores it: nothing while the box is empty, and an

@@ -74,6 +74,34 @@ private slots:
         QCOMPARE(tableText(f.hr, "fttime", "settime").first(), "500");
     }
 
+    void aMealWindowHasACodeOfItsOwnAndTimesOfTheDay() {
+        HrFixture f;
+        insertRows(f.hr, "fttime", "fttid fttname stimeh stimem etimeh etimem settime",
+                   {{"1", "中餐", 11, 0, 13, 30, 600}, {"2", "晚餐", 17, 0, 19, 0, 600}});
+        const OpenWindow window = f.open<Formfttime>();
+        window.clickCell("DataGrid1", 1);
+        for (const auto& [box, typed, refusal] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"Text1", "1", "“1”已是“中餐”的编号，记录没有保存。"},
+                 {"Text3", "24", "开始时间 点：请输入 0 到 23 之间的整数"},
+                 {"Text6", "7.5", "结束时间 分：请输入 0 到 59 之间的整数"}}) {
+            const QString kept = window.text(box);
+            window.type(box, typed);
+            expectNotice(refusal);
+            window.clickCell("DataGrid1", 0); // leaving the row writes it
+            QCOMPARE(window.currentRow("DataGrid1"), 1);
+            window.type(box, kept);
+        }
+        // Typed into the cell, the hour is held to its box's rule as well.
+        window.clickCell("DataGrid1", 1, 2);
+        window.keys("-1");
+        expectNotice("开始时间 点：请输入 0 到 23 之间的整数");
+        window.clickCell("DataGrid1", 0);
+        window.keys("18");
+        window.clickCell("DataGrid1", 0);
+        QCOMPARE(tableText(f.hr, "fttime", "fttid stimeh stimem etimeh etimem"),
+                 (QStringList{"1|11|0|13|30", "2|18|0|19|0"}));
+    }
+
     void aMealWindowTypedWithoutARowIsNotLostInSilence() {
         HrFixture f;
         const OpenWindow window = f.open<Formfttime>();
