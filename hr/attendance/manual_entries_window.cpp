@@ -24,12 +24,6 @@ double numberIn(Box* box) {
     return *number;
 }
 
-Record timeOfDay(const QString& column, Box* hourBox, Box* minuteBox) {
-    const double hour = roundHalfEven(numberIn(hourBox));
-    const double minute = roundHalfEven(numberIn(minuteBox));
-    return {{column + u'h', hour}, {column + u'm', minute}, {column, 60 * hour + minute}};
-}
-
 } // namespace
 
 Fmkqwrite::Fmkqwrite(Client& hrClient)
@@ -48,7 +42,7 @@ Fmkqwrite::Fmkqwrite(Client& hrClient)
 }
 
 void Fmkqwrite::connectBoxes() {
-    using saved::never; // typedEntry() and store() work these out
+    using saved::never; // typedEntry() and store() work these out from the boxes
     fields.bind({
         {Textzgid, "zgid"},
         {Textzgname, "zgname"},
@@ -56,10 +50,10 @@ void Fmkqwrite::connectBoxes() {
         {Textdates, "wdate", never},
         {Textdatee, "wdate", never},
         {textkqlname, "kqlid"},
-        {Text1, "stimeh", never},
-        {Text2, "stimem", never},
-        {Text3, "etimeh", never},
-        {Text4, "etimem", never},
+        {Text1, "stimeh", saved::hourOfDay},
+        {Text2, "stimem", saved::minuteOfHour},
+        {Text3, "etimeh", saved::hourOfDay},
+        {Text4, "etimem", saved::minuteOfHour},
         {Textctime, "ctime", never},
         {Textbeizu, "kqbeizu"},
     });
@@ -107,8 +101,8 @@ DateRange Fmkqwrite::typedDays() const {
 
 Record Fmkqwrite::typedEntry() const {
     Record entry = fields.read(*rows.columns());
-    entry.merge(timeOfDay("stime", Text1, Text2));
-    entry.merge(timeOfDay("etime", Text3, Text4));
+    entry["stime"] = minuteOfDay(fields, Text1, Text2);
+    entry["etime"] = minuteOfDay(fields, Text3, Text4);
     entry["ctime"] = numberIn(Textctime);
     return entry;
 }

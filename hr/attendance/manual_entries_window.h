@@ -32,10 +32,10 @@ private:
     TextBox* Textdates = textBox("Textdates");
     TextBox* Textdatee = textBox("Textdatee");
     NameBox* textkqlname = nameBox("textkqlname", "Textkqlid", attendanceCategories);
-    TextBox* Text1 = numberBox("Text1", 4);
-    TextBox* Text2 = numberBox("Text2", 4);
-    TextBox* Text3 = numberBox("Text3", 4);
-    TextBox* Text4 = numberBox("Text4", 4);
+    TextBox* Text1 = timeBox("Text1", "开始时间 点");
+    TextBox* Text2 = timeBox("Text2", "开始时间 分");
+    TextBox* Text3 = timeBox("Text3", "结束时间 点");
+    TextBox* Text4 = timeBox("Text4", "结束时间 分");
     TextBox* Textctime = numberBox("Textctime", 6);
     TextBox* Textdate1 = textBox("Textdate1");
     TextBox* Textdate2 = textBox("Textdate2");

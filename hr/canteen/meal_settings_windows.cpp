@@ -5,18 +5,17 @@ namespace firm::hr {
 Formfttime::Formfttime(Client& hrClient)
     : CodeTableEditor(hrClient, "Formfttime", "就餐时间设定", Select("fttime")) {
     identifyByCode("fttid", "fttname");
-    using saved::whenFilled, saved::wholeNumberFrom;
-    const auto time = [this](const QString& name, const QString& column, const QString& caption, int highest) {
-        TextBox* box = bound(numberBox(name, 4), column, whenFilled(wholeNumberFrom(0, highest)));
-        box->setAccessibleName(caption);
-        return box;
+    const auto time = [this](const QString& name, const QString& column, const QString& caption,
+                             const SaveRule& rule) {
+        return bound(timeBox(name, caption), column, saved::whenFilled(rule));
     };
+    using saved::hourOfDay, saved::minuteOfHour;
     QLayout* boxes = form({
         {{"就餐编号", bound(textBox("Text1", 6), "fttid")}, {"名称", bound(textBox("Text2"), "fttname")}},
-        {{"开始时间", row({time("Text3", "stimeh", "开始时间 点", 23), "点",
-                           time("Text4", "stimem", "开始时间 分", 59), "分"})},
-         {"结束时间", row({time("Text5", "etimeh", "结束时间 点", 23), "点",
-                           time("Text6", "etimem", "结束时间 分", 59), "分"})},
+        {{"开始时间", row({time("Text3", "stimeh", "开始时间 点", hourOfDay), "点",
+                           time("Text4", "stimem", "开始时间 分", minuteOfHour), "分"})},
+         {"结束时间", row({time("Text5", "etimeh", "结束时间 点", hourOfDay), "点",
+                           time("Text6", "etimem", "结束时间 分", minuteOfHour), "分"})},
          {"限定分", bound(numberBox("Textset", 6), "settime")}},
     });
     Grid* cells = editableGrid("DataGrid1", {{"fttid", "编号"},

@@ -10,6 +10,16 @@ NameBox* HrWindow::nameBox(const QString& name, const QString& hiddenCodeName, c
     return new NameBox(this, name, hiddenBox(hiddenCodeName), database, table);
 }
 
+double minuteOfDay(const Fields& fields, const Box* hour, const Box* minute) {
+    return 60 * fields.readBox(hour)->number() + fields.readBox(minute)->number();
+}
+
+TextBox* HrWindow::timeBox(const QString& name, const QString& caption) {
+    TextBox* box = numberBox(name, 4);
+    box->setAccessibleName(caption);
+    return box;
+}
+
 QPushButton* HrWindow::pickButton(const QString& name, const PickList& list, const PickTarget& target) {
     QPushButton* pick = button(name, "…", [=, this] { PickListDialog::open(client, list, this, target); });
     pick->setFixedWidth(2 * fontMetrics().height());

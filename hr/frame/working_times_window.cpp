@@ -9,19 +9,14 @@ Formbanset::Formbanset(Client& hrClient)
     lockedWhileAdding.push_back(Command::Cancel);
     identifyByCode("bid", "bname");
     fields.bind({
-        {Text1, "bstarth", saved::wholeNumberFrom(0, 23)},
-        {Text2, "bstartm", saved::wholeNumberFrom(0, 59)},
-        {Text3, "bendh", saved::wholeNumberFrom(0, 23)},
-        {Text4, "bendm", saved::wholeNumberFrom(0, 59)},
+        {Text1, "bstarth", saved::hourOfDay},
+        {Text2, "bstartm", saved::minuteOfHour},
+        {Text3, "bendh", saved::hourOfDay},
+        {Text4, "bendm", saved::minuteOfHour},
         {Text5, "bid"},
         {Text6, "bname"},
         {Txtbanlname, "banlid", saved::never},
     });
-
-    // Each names its box when it is refused.
-    for (const auto& [box, name] : {std::pair{Text1, "开始时间 点"}, std::pair{Text2, "开始时间 分"},
-                                    std::pair{Text3, "结束时间 点"}, std::pair{Text4, "结束时间 分"}})
-        box->setAccessibleName(name);
 
     QPushButton* pickClass = pickButton("Command1", shiftClassList("Dialogbanl1"), codeInto(Txtbanlname));
     const GridColumns columns{{"bid", "编号"},       {"bname", "班别名"}, {"bstarth", "上班时"},
@@ -56,16 +51,12 @@ void Formbanset::cancel() {
         modify();
 }
 
-double Formbanset::minuteOfDay(const Box* hour, const Box* minute) const {
-    return 60 * fields.readBox(hour)->number() + fields.readBox(minute)->number();
-}
-
 void Formbanset::store() {
     // Empty time boxes read as 0, which would make a row of zeros out of one in which nothing was typed.
     if (isNewEntry() && std::ranges::all_of(fields.boxes(), &Box::isEmpty))
         return;
-    storeRow({{"bstime", minuteOfDay(Text1, Text2)},
-              {"bendtime", minuteOfDay(Text3, Text4)},
+    storeRow({{"bstime", minuteOfDay(fields, Text1, Text2)},
+              {"bendtime", minuteOfDay(fields, Text3, Text4)},
               {"banlid", Textbanlid->text()}});
     rows.moveLast();
 }

@@ -13,13 +13,11 @@ private:
     void prepareEntry() override;
     void cancel() override;
     void store() override;
-    // As the boxes are stored.
-    double minuteOfDay(const Box* hour, const Box* minute) const;
 
-    TextBox* Text1 = numberBox("Text1", 4)->inColour(blue);
-    TextBox* Text2 = numberBox("Text2", 4)->inColour(blue);
-    TextBox* Text3 = numberBox("Text3", 4)->inColour(blue);
-    TextBox* Text4 = numberBox("Text4", 4)->inColour(blue);
+    TextBox* Text1 = timeBox("Text1", "开始时间 点")->inColour(blue);
+    TextBox* Text2 = timeBox("Text2", "开始时间 分")->inColour(blue);
+    TextBox* Text3 = timeBox("Text3", "结束时间 点")->inColour(blue);
+    TextBox* Text4 = timeBox("Text4", "结束时间 分")->inColour(blue);
     TextBox* Text5 = textBox("Text5");
     TextBox* Text6 = textBox("Text6");
     TextBox* Textbanlid = textBox("Textbanlid", 4);

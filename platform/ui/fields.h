@@ -18,6 +18,9 @@ std::optional<Value> never(const QString& content);
 SaveRule wholeNumberFrom(int low, int high);
 // An empty box leaves its column as it is; any other text is read by the rule.
 SaveRule whenFilled(SaveRule rule);
+// The two halves of a time of day.
+inline const SaveRule hourOfDay = wholeNumberFrom(0, 23);
+inline const SaveRule minuteOfHour = wholeNumberFrom(0, 59);
 } // namespace saved
 
 // The number in a box of numbers, read as a number column stores it: nothing while the box is empty, and an

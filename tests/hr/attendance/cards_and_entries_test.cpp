@@ -76,18 +76,21 @@ private slots:
     void anEntryGivesOneRowPerWeekday() {
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();
-        enterAttendance(window, "0001\n2003-6-6\n2003-6-9\n\n18\n30.5\n20\n\n1.5");
+        enterAttendance(window, "0001\n2003-6-6\n2003-6-9\n\n18\n30\n20\n\n1.5");
         QCOMPARE(tableText(f.hr, "kqwrite"),
                  (QStringList{"0001|张三|01|2003-6-6|18|30|1110|20|0|1200|1.5|A1||5",
                               "0001|张三|01|2003-6-9|18|30|1110|20|0|1200|1.5|A1||1"}));
         QCOMPARE(window.texts("Textzgid Textctime"), "|");
 
-        for (const auto& [lastDay, reason] : {std::pair<QString, QString>{"2003-6-8", "星期六和星期日不能登记"},
-                                              {"2003-6-6", "结束日期早于开始日期"}}) {
+        for (const auto& [lastDay, startMinute, reason] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"2003-6-8", "", "星期六和星期日不能登记，没有保存任何记录。"},
+                 {"2003-6-6", "", "结束日期早于开始日期，没有保存任何记录。"},
+                 {"2003-6-9", "30.5", "开始时间 分：请输入 0 到 59 之间的整数"},
+                 {"2003-6-9", "8:30", "开始时间 分：“8:30”不是数字"}}) {
             window.click("Cmdaction0");
-            window.keys("0001\n2003-6-7\n" + lastDay + "\n\n8\n\n17\n\n8");
+            window.keys("0001\n2003-6-7\n" + lastDay + "\n\n8\n" + startMinute + "\n17\n\n8");
             expectSaveQuestion(Yes);
-            expectNotice(reason + "，没有保存任何记录。");
+            expectNotice(reason);
             window.click("Cmdaction3");
             QCOMPARE(window.text("Textctime") + window.enabled(buttons), "8" + browsing);
         }
