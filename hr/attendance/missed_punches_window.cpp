@@ -2,17 +2,8 @@
 
 #include "hr/attendance/missed_punches_run.h"
 #include "hr/frame/date_boxes.h"
-#include "platform/text/numbers.h"
 
 namespace firm::hr {
-namespace {
-
-double unsignedNumber(const Box* box) {
-    const QString text = box->text().remove(' ');
-    return !text.isEmpty() && text.front().isDigit() ? leadingNumber(text) : 0;
-}
-
-} // namespace
 
 Formlosskq::Formlosskq(Client& hrClient)
     : ReportWindow(hrClient, "Formlosskq", "未曾刷卡查询", missedPunchStaging) {
@@ -52,7 +43,7 @@ void Formlosskq::search() {
 double Formlosskq::typedMinute() const {
     if (Texttimeh->isEmpty() || Texttimem->isEmpty())
         throw Refusal("时间输入错误");
-    return 60 * unsignedNumber(Texttimeh) + unsignedNumber(Texttimem);
+    return 60 * *wholeNumberIn(Texttimeh, 0, 23) + *wholeNumberIn(Texttimem, 0, 59);
 }
 
 } // namespace firm::hr

@@ -17,8 +17,8 @@ private:
 
     TextBox* const Textdate1 = textBox("Textdate1", 11);
     TextBox* const Textdate2 = textBox("Textdate2", 11);
-    TextBox* const Texttimeh = numberBox("Texttimeh", 3);
-    TextBox* const Texttimem = numberBox("Texttimem", 3);
+    TextBox* const Texttimeh = timeBox("Texttimeh", "时间 时");
+    TextBox* const Texttimem = timeBox("Texttimem", "时间 分");
     TextBox* const Textzgid = textBox("Textzgid", 7);
     TextBox* const Textzgname = textBox("Textzgname", 12);
     TextBox* const Textbmname = textBox("Textbmname", 18);

@@ -59,12 +59,7 @@ void Fmkqcount::summarise() {
         throw Refusal("请输入应出勤天数", Textpkq);
     if (month.isValid()) {
         const int days = month.days().days();
-        int daysToWork = 0;
-        try {
-            daysToWork = *wholeNumberIn(Textpkq->text(), 0, days);
-        } catch (const UnfitValue& unfit) {
-            throw refusalOf(Textpkq, unfit.message());
-        }
+        const int daysToWork = *wholeNumberIn(Textpkq, 0, days);
         const BusyCursor busy;
         rows.requery(); // writes a row still being typed, so that the run adds no second one for its employee
         summariseMonth(database, month, daysToWork, PBar1->reporterWith(PBar2, days));

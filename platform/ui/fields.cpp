@@ -68,6 +68,14 @@ std::optional<int> wholeNumberIn(const QString& text, int low, int high) {
     return number ? std::optional(int(*number)) : std::nullopt;
 }
 
+std::optional<int> wholeNumberIn(Box* box, int low, int high) {
+    try {
+        return wholeNumberIn(box->text(), low, high);
+    } catch (const UnfitValue& unfit) {
+        throw refusalOf(box, unfit.message());
+    }
+}
+
 void Fields::bind(const std::vector<Field>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());
 }

@@ -31,6 +31,8 @@ std::optional<double> numberIn(const QString& text);
 std::optional<double> sumIn(const std::vector<const Box*>& boxes);
 // A whole number from low to high, or nothing while the text is empty; an UnfitValue for anything else.
 std::optional<int> wholeNumberIn(const QString& text, int low, int high);
+// The same, read from a box for a run or a lookup; the refusal names the box.
+std::optional<int> wholeNumberIn(Box* box, int low, int high);
 
 struct Field {
     Box* box;

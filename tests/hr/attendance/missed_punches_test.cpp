@@ -67,12 +67,11 @@ private slots:
         QCOMPARE(printed.value(1), printed[0]);
     }
 
-    void theSpanStopsAtMidnightAndAnyTextIsATime() {
+    void theSpanStopsAtMidnight() {
         Staff f;
         f.punches({{"0001", "2003-05-08", 1430}, {"0001", "2003-05-10", 2}, {"0002", "2003-05-09", 15}});
         const OpenWindow window = f.open<Formlosskq>();
-        const std::vector<std::pair<QString, QString>> missedAt{
-            {"1\t30", "1"}, {"23\t50", "2"}, {"八\t0", "1"}, {"2\t15.5", "2"}, {"1e999\t0", "2"}};
+        const std::vector<std::pair<QString, QString>> missedAt{{"1\t30", "1"}, {"23\t50", "2"}, {"0\t15", "1"}};
         for (const auto& [time, count] : missedAt) {
             window.click("Command5");
             search(window, "2003-5-9\n2003-5-9", time);
@@ -88,6 +87,21 @@ private slots:
         const OpenWindow window = f.open<Formlosskq>();
         expectNotice("时间输入错误");
         window.click("Command1");
+        window.type("Textdate1", "2003-5-9\n2003-5-9");
+        for (const auto& [box, typed, message] : std::vector<std::tuple<QString, QString, QString>>{
+                 {"Texttimeh", "8:30", "时间 时：“8:30”不是数字"},
+                 {"Texttimeh", "24", "时间 时：请输入 0 到 23 之间的整数"},
+                 {"Texttimeh", "八", "时间 时：“八”不是数字"},
+                 {"Texttimeh", "1e999", "时间 时：“1e999”不是数字"},
+                 {"Texttimem", "15.5", "时间 分：请输入 0 到 59 之间的整数"},
+                 {"Texttimem", "-5", "时间 分：请输入 0 到 59 之间的整数"}}) {
+            window.type("Texttimeh", "8");
+            window.type(box, typed);
+            expectNotice(message);
+            window.click("Command1");
+            QCOMPARE(window.focus(), box);
+        }
+        window.type("Texttimem", "0");
         window.type("Texttimeh", "8");
         for (const auto& [dates, message] : {std::pair{"2003-5-9\n2003-2-30", "日期输入错误"},
                                              std::pair{"1003-5-9\n2003-5-9", "日期范围不能超过一年"}}) {
