@@ -253,6 +253,7 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
             } catch (const UnfitValue& unfit) {
                 throw refusalOf(field.box, unfit.message());
             }
+    checkWritten(stored, written);
     if (!employeeColumn_.isEmpty() && changed(employeeColumn_) &&
         !findEmployee(database, written[employeeColumn_].text()))
         refuseWrite(employeeColumn_, unknownEmployee);

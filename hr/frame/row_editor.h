@@ -52,6 +52,9 @@ protected:
     virtual void print() {}
     virtual void next() { rows.moveNext(); }
 
+    // What a member itself asks of a row that is to be written, however it was typed; it throws to refuse.
+    virtual void checkWritten(const Row& /*stored*/, const Row& /*written*/) {}
+
     // The save steps, which Yes to the closing question runs too. A Refusal from checkBeforeAsking leaves the
     // buttons as they are; one from check or store returns them to browsing.
     virtual void checkBeforeAsking() {}

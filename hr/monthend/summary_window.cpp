@@ -82,6 +82,20 @@ void Fmkqcount::showRow() {
     }
 }
 
+// The days to be worked lie within the row's month, whether typed for the run or into a cell.
+void Fmkqcount::checkWritten(const Row& stored, const Row& written) {
+    const bool unchanged = written["pkq"].key() == stored["pkq"].key() &&
+                           written["kqmonth"].key() == stored["kqmonth"].key() && !stored[rowId].isNull();
+    if (unchanged || written["pkq"].isNull())
+        return;
+    const std::optional<QDate> first = parseDate(written["kqmonth"].text() + "-1");
+    try {
+        wholeNumberIn(written["pkq"].text(), 0, first ? first->daysInMonth() : 31);
+    } catch (const UnfitValue& unfit) {
+        throw UnfitValue("pkq", unfit.message());
+    }
+}
+
 void Fmkqcount::refresh() {
     const Month month = monthIn(Textmonth, openedOn_, Fraction::Dropped);
     list(month, summaryOf(month));

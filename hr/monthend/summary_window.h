@@ -20,6 +20,7 @@ private:
     void prepareEntry() override { moveFocusTo(DG1); }
     void refresh() override;
     void find() override;
+    void checkWritten(const Row& stored, const Row& written) override;
 
     const QDate openedOn_ = client.today(); // gives the year of every month typed here
     QString listedMonth_;                   // the key of the month on show, which a row typed in takes

@@ -199,6 +199,20 @@ private slots:
         window.clickCell("DG1", 0);
         QCOMPARE(tableText(f.hr, "kqcount", "zgid pjb"),
                  (QStringList{"0002|0", "0001|0", "0003|2", "0003|2", "0009|2"}));
+
+        // June has thirty days to be worked at most.
+        for (const QString& days : {QString("-5"), QString("31")}) {
+            window.clickCell("DG1", 1, 3);
+            window.keys(days);
+            expectNotice("应出勤天数：请输入 0 到 30 之间的整数");
+            window.clickCell("DG1", 0);
+            expectCancelQuestion(Yes);
+            window.click("取消");
+        }
+        window.clickCell("DG1", 1, 3);
+        window.keys("30");
+        window.clickCell("DG1", 0);
+        QCOMPARE(tableText(f.hr, "kqcount", "zgid pkq").mid(0, 2), (QStringList{"0002|30", "0001|21"}));
     }
 
     void rowsAreCorrectedInTheirCells() {
