@@ -15,6 +15,8 @@ void createPrivateFolder(const QString& path);
 void createPrivateFile(const QString& path);
 
 QByteArray readFile(const QString& path);
+// Reads the two files a block at a time.
+bool haveSameContent(const QString& path, const QString& otherPath);
 
 // For files of any length: only one block is held at a time.
 void readFileInBlocks(const QString& path, const std::function<void(std::string_view block)>& visit);

@@ -3,6 +3,10 @@
 #include "platform/data/event.h"
 #include "platform/data/failure.h"
 
+#include <QDir>
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace firm::test {
 
 // The message of the Failure that the work throws.
@@ -14,5 +18,28 @@ inline QString failureOf(const Handler& work) {
     }
     return "no failure";
 }
+
+// While this lives the folder, made anew and empty, lies on a disk that is mounted read-only, as this thread
+// alone sees it. It is not there where the test may not mount disks: see `mounted`.
+class ReadOnlyDisk {
+public:
+    explicit ReadOnlyDisk(QString folder) : folder_(std::move(folder)) {
+        QDir().mkpath(folder_);
+        static const bool ownMounts =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        mounted =
+            ownMounts && mount("readonly", folder_.toLocal8Bit().constData(), "tmpfs", MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyDisk() {
+        if (mounted)
+            umount(folder_.toLocal8Bit().constData());
+    }
+    Q_DISABLE_COPY_MOVE(ReadOnlyDisk)
+
+    bool mounted = false;
+
+private:
+    QString folder_;
+};
 
 } // namespace firm::test
