@@ -312,8 +312,13 @@ private slots:
             f.payroll, "vupayrollto", "yearmon num name bhoth bhsutot",
             {{"2002/01", "0002", "乙", 1, 2}, {"2002/02", "0001", "甲", 0, 0}, {"2002/01", "0001", {}, {}, 4}});
         const OpenWindow sheet = f.openSheet();
-        expectCondition("年月", "=", "2002/01");
-        sheet.click("seold");
+        for (const QMessageBox::StandardButton answer : {No, Yes}) {
+            expectCondition("年月", "=", "2002/01");
+            expectQuestion("目前的 1 笔薪资资料将被 2 笔旧资料取代。是否继续？", "寻找旧资料", answer, No);
+            sheet.click("seold");
+            if (answer == No)
+                QCOMPARE(tableText(f.payroll, "vupayroll", "num"), QStringList{"old"});
+        }
         QCOMPARE(tableText(f.payroll, "vupayroll", "num name bhoth bhsutot total"),
                  QStringList({"0002|乙|1|2|0", "0001||0|4|0"}));
         QCOMPARE(sheet.currentRow("DataGrid1"), 1);
