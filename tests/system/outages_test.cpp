@@ -209,13 +209,14 @@ private slots:
     void aFullDiskSparesTheEarlierBackup() {
         WholeFirm f(WholeFirm::MonthOpen);
         const QString backup = f.settings.attendanceClock.backup + "2003-6-10timer.dat";
+        const QString secondBackup = f.settings.attendanceClock.backup + "2003-6-10timer(2).dat";
         writeFile(backup, "this morning's");
         const HrDesk desk(f);
         desk.menu.click("redin");
         const OpenWindow window("Fmkqread");
         {
             const FullDisk fullDisk;
-            expectFailure(backup);
+            expectFailure(secondBackup + "：请检查磁盘是否已满、文件夹是否可以写入。");
             window.click("Command1");
         }
         QCOMPARE(readFile(backup), "this morning's");
@@ -223,6 +224,8 @@ private slots:
         QCOMPARE(f.hr.count(Select("kqrecord")), 0);
         expectNotice("数据读取完毕");
         window.click("Command1");
+        QCOMPARE(readFile(backup), "this morning's");
+        QCOMPARE(readFile(secondBackup), readFile(f.settings.attendanceClock.folder + "/timer.dat"));
     }
 };
 
