@@ -209,6 +209,8 @@ private slots:
             QCOMPARE(Settings::load().databaseFolder, "/srv/人事");
             QCOMPARE(Settings::load().login, "sa");
         }
+        write("[database]\nfolder=/srv/人事,二部\n"); // a list, to QSettings
+        QCOMPARE(Settings::load().databaseFolder, "/srv/人事,二部");
         for (const QString password : {"@a\\b\"c", "@String(a)", " a@, b;#=\\"}) {
             // As the README says.
             QString written = QString(password).replace("\\", "\\\\").replace("\"", "\\\"");
@@ -216,19 +218,24 @@ private slots:
             write("[database]\npassword=" + written.toUtf8());
             QCOMPARE(Settings::load().password, password);
         }
-        for (const auto& [text, named] :
-             std::map<QByteArray, QString>{{"[database\nno equals sign\n", "格式有误"},
-                                           {"[Database]\nserver=hunter2\n", "[Database]"},
-                                           {"[database]\nlogin=a\n[report]\n", "[report]"},
-                                           {"[database]\nsever=hunter2\n", "database/sever"},
-                                           {"[database]\npassword: hunter2=\n", "database/password"},
-                                           {"[database]\npassword\thunter2=\n", "database/password"},
-                                           {"[database]\npassword\u3000hunter2=\n", "database/password"},
-                                           {"[database]\npassword\uFF1Ahunter2=\n", "database/password"},
-                                           {"server=hunter2\n[database]\nlogin=a\n", "server"}}) {
+        for (const auto& [text, named] : std::map<QByteArray, QString>{
+                 {"[database\nno equals sign\n", "格式有误"},
+                 {"[Database]\nserver=hunter2\n", "[Database]"},
+                 {"[database]\nlogin=a\n[report]\n", "[report]"},
+                 {"[database]\nsever=hunter2\n", "database/sever"},
+                 {"[database]\npassword: hunter2=\n", "database/password"},
+                 {"[database]\npassword\thunter2=\n", "database/password"},
+                 {"[database]\npassword\u3000hunter2=\n", "database/password"},
+                 {"[database]\npassword\uFF1Ahunter2=\n", "database/password"},
+                 {"server=hunter2\n[database]\nlogin=a\n", "server"},
+                 {"[database]\nfolder=\n", "database/folder"},
+                 {"[reports]\nhrFolder=\" \"\n", "reports/hrFolder"},
+                 {"[clocks]\ncanteen2Folder=\"\"\n", "clocks/canteen2Folder"},
+                 {"[clocks]\nattendanceBackup=\n", "clocks/attendanceBackup"},
+                 {"[database]\nlogin=a\n[clocks]\n [database]\npassword=hunter2\n", "[database] 出现了两次"}}) {
             write(text);
             const QString message = failureOf(Settings::load);
-            QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message));
+            QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message + text));
         }
         QFile::remove(Settings::path());
         QVERIFY(failureOf(Settings::load).contains(Settings::path()));
