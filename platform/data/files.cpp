@@ -31,7 +31,8 @@ void readBlocks(QFile& file, const BlockVisitor& visit) {
     }
 }
 
-// In Chinese, as far as it can be told, why nothing can be written at the path.
+} // namespace
+
 QString whyUnwritable(const QString& path) {
     QFileInfo folder(QFileInfo(path).absolutePath());
     while (!folder.exists() && !folder.isRoot())
@@ -43,6 +44,8 @@ QString whyUnwritable(const QString& path) {
         return "文件夹 " + folder.filePath() + " 不能写入。请管理员检查它的权限。";
     return "请检查磁盘是否已满、文件夹是否可以写入。";
 }
+
+namespace {
 
 void replaceFile(const QString& path, const std::function<void(const BlockVisitor& write)>& fill) {
     QDir().mkpath(QFileInfo(path).path()); // if this fails, so does the opening, which names the file

@@ -7,6 +7,9 @@
 // File operations that throw a Failure naming the file.
 namespace firm {
 
+// In Chinese, as far as it can be told, why nothing can be written at the path: a read-only disk or folder.
+QString whyUnwritable(const QString& path);
+
 void createFolder(const QString& path);
 // One that only its owner can enter. An existing folder is left alone.
 void createPrivateFolder(const QString& path);
