@@ -315,6 +315,9 @@ void Database::fail(const QSqlError& error) {
     Trouble trouble = engine_->troubleOf(error.nativeErrorCode());
     if (trouble == Trouble::Other && !(*connection_)->isOpen())
         trouble = Trouble::ConnectionLost;
+    // A connection that was opened to read only is refused a write by its own rights, not by its file.
+    if (trouble == Trouble::Unwritable && access_ == Access::ReadOnly)
+        trouble = Trouble::Forbidden;
     // Further lines only repeat the statement, values and all.
     const QString cause = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     const QString message = "数据库操作失败：" + explanationOf(trouble, engine_->fileOf(catalog_)) +
