@@ -70,7 +70,7 @@ void measurePayroll(Site& site, Meter& meter) {
     };
     meter.run("payroll run", 2, [&] { payroll::runPayroll(client.database, client.hr, site.plan.month); });
     meter.run("salary table, archive and PDFs", 8, [&] { payroll::prns(client, noProgress); });
-    meter.run("pay slips, to the first page", 5, [&] { preview(payroll::paySlips(client, noProgress)); });
+    meter.run("pay slips, to the first page", 5, [&] { payroll::paySlips(client, noProgress, preview); });
     meter.run("bank lists, to their first pages", 5, [&] { payroll::prng(client, noProgress, preview); });
     meter.run("sheet preview, to the first page", 5, [&] { preview(payroll::sheetPreview(client).report); });
     meter.run("reload of the month", 2, [&] {
@@ -107,7 +107,7 @@ void addHistory(Site& site, Meter& meter) {
         hr::summariseMonth(database, month, sample::workingDays(month));
         hr::summariseMeals(database, month);
         payroll::runPayroll(site.payroll.database, site.payroll.hr, month);
-        payroll::paySlips(site.payroll, noProgress); // archives the month
+        payroll::paySlips(site.payroll, noProgress, [](const Report&) {}); // archives the month
     }
     sample::writeClockFiles(site.settings, site.plan, present);
     site.settle();

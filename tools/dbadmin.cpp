@@ -60,11 +60,13 @@ QString readPassword() {
 }
 
 void setUser(const QString& name) {
+    if (name.trimmed().isEmpty())
+        throw Failure("用户名不能为空。");
     Database database(Settings::load(), hrCatalog);
     database.columnsOf("tus"); // fail before the password is asked for, not after
     const QString password = readPassword();
-    if (password.isEmpty())
-        throw Failure("密码不能为空。");
+    if (password.trimmed().isEmpty())
+        throw Failure("密码不能为空，也不能只有空格。");
     const QString hash = hashPassword(password);
     database.underRunLock([&] {
         if (database.execute("update tus set uspwd=? where usid=?", {hash, name}) == 0)

@@ -50,6 +50,7 @@ std::optional<ClockPunchLine> ClockPunchLine::parse(std::string_view line) {
 }
 
 void ClockLineSplitter::feed(std::string_view bytes) {
+    skipByteOrderMark(bytes);
     for (;;) {
         const auto end = std::ranges::find_if(bytes, [](char byte) { return byte == '\r' || byte == '\n'; });
         const auto length = size_t(end - bytes.begin());
@@ -58,6 +59,20 @@ void ClockLineSplitter::feed(std::string_view bytes) {
             return;
         endLine();
         bytes.remove_prefix(length + 1);
+    }
+}
+
+// An editor puts one before the first line; it may arrive split between blocks.
+void ClockLineSplitter::skipByteOrderMark(std::string_view& bytes) {
+    static constexpr std::string_view mark = "\xEF\xBB\xBF";
+    while (!pastMark_ && !bytes.empty()) {
+        if (bytes.front() != mark[markBytesSeen_]) {
+            line_ = mark.substr(0, markBytesSeen_); // not a mark after all
+            pastMark_ = true;
+            return;
+        }
+        bytes.remove_prefix(1);
+        pastMark_ = ++markBytesSeen_ == mark.size();
     }
 }
 

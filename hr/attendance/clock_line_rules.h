@@ -31,7 +31,8 @@ struct ClockPunchLine {
 };
 
 // Cuts a clock file into its non-empty lines, however its bytes arrive. A carriage return or a line feed ends a
-// line. Only the columns that are read are kept, so a file without line ends costs no memory.
+// line, and a byte-order mark before the first one is no part of it. Only the columns that are read are kept, so a
+// file without line ends costs no memory.
 class ClockLineSplitter {
 public:
     using LineVisitor = std::function<void(std::string_view line)>;
@@ -44,10 +45,13 @@ public:
     void finish();
 
 private:
+    void skipByteOrderMark(std::string_view& bytes);
     void endLine();
 
     LineVisitor visit_;
     std::string line_;
+    size_t markBytesSeen_ = 0;
+    bool pastMark_ = false;
 };
 
 } // namespace firm::hr

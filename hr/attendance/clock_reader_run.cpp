@@ -6,6 +6,7 @@
 #include "platform/text/dates.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace firm::hr {
@@ -76,6 +77,24 @@ QHash<QString, Value> cardHolders(Database& database) {
     return holders;
 }
 
+// The copy of today that holds the clock file's bytes, made if there is none.
+QString backUp(const ClockSource& source, QDate today) {
+    const QString original = clockFile(source);
+    for (int number = 1;; ++number) {
+        const QString copy =
+            source.folders.backup + dateText(today) +
+            QString(clockFileName)
+                .insert(clockFileName.indexOf(u'.'), number == 1 ? QString() : QString("(%1)").arg(number));
+        // Whatever else stands in the way, such as a folder, makes the copy fail with a message that names it.
+        if (!QFileInfo(copy).isFile()) {
+            copyFile(original, copy);
+            return copy;
+        }
+        if (haveSameContent(original, copy))
+            return copy;
+    }
+}
+
 } // namespace
 
 int countClockLines(const ClockSource& source) {
@@ -88,11 +107,12 @@ int countClockLines(const ClockSource& source) {
     return count;
 }
 
-void readClock(Database& database, const ClockSource& source, QDate today, int lineCount,
-               const Progress& progress) {
-    const QString backup = source.folders.backup + dateText(today) + clockFileName;
-    copyFile(clockFile(source), backup);
+int readClock(Database& database, const ClockSource& source, QDate today, int lineCount,
+              const Progress& progress) {
+    const QString backup = backUp(source, today);
+    int unreadable = 0;
     database.underRunLock([&] {
+        unreadable = 0; // should the transaction be tried again
         const QHash<QString, Value> holders = cardHolders(database);
         KnownPunches known(database, source.table);
         BulkWriter writer(database, source.table,
@@ -100,6 +120,7 @@ void readClock(Database& database, const ClockSource& source, QDate today, int l
         int taken = 0;
         forEachLine(backup, [&](std::string_view line) {
             const std::optional<ClockPunchLine> punch = ClockPunchLine::parse(line);
+            unreadable += punch ? 0 : 1;
             if (!punch || (punch->clock == 0 && !source.takesClockZero))
                 return;
             const Value card = textOf(punch->card);
@@ -111,6 +132,7 @@ void readClock(Database& database, const ClockSource& source, QDate today, int l
         });
         writer.finish();
     });
+    return unreadable;
 }
 
 } // namespace firm::hr

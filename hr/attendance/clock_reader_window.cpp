@@ -7,11 +7,12 @@ namespace firm::hr {
 void ClockReaderWindow::read(const ClockSource& source, int lineCount) {
     Progress1->setRange(1, std::max(lineCount, 1));
     Progress1->setValue(1);
+    int unreadable = 0;
     {
         std::optional<BusyCursor> hourglass;
         const Progress bar = Progress1->reporter();
         int taken = 1;
-        readClock(database, source, client.today(), Progress1->maximum(), [&](int done, int total) {
+        unreadable = readClock(database, source, client.today(), Progress1->maximum(), [&](int done, int total) {
             if (!hourglass)
                 hourglass.emplace();
             bar(taken = done, total);
@@ -19,7 +20,9 @@ void ClockReaderWindow::read(const ClockSource& source, int lineCount) {
         // Skipped lines leave the bar short of its end, where the last report may not have been shown.
         Progress1->setValue(taken);
     }
-    notify("数据读取完毕");
+    notify(unreadable == 0
+               ? "数据读取完毕"
+               : QString("数据读取完毕\n其中 %1 行不是刷卡记录，没有读入。请检查卡钟文件。").arg(unreadable));
 }
 
 Fmkqread::Fmkqread(Client& hrClient) : ClockReaderWindow(hrClient, "Fmkqread", "考勤数据读取") {

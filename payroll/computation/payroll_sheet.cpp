@@ -154,10 +154,20 @@ void Form2::runPayrollOfAMonth() {
 void Form2::reloadAMonth() {
     if (!Form6::ask(client, this))
         return;
+    const Select archived = rowsMeeting(database, "vupayrollto", shared.whereClause);
     if (!shared.whereClause && !askYesNo(this, "没有输入条件，所有月份的旧资料将取代目前的薪资资料。是否继续？",
                                          "寻找旧资料", QMessageBox::No))
         return;
-    if (!reloadFromArchive(database, rowsMeeting(database, "vupayrollto", shared.whereClause)))
+    // The working rows may hold corrections that no archive has.
+    if (const int working = database.count(Select("vupayroll")); shared.whereClause && working > 0) {
+        const int found = database.count(archived);
+        if (found > 0 &&
+            !askYesNo(this,
+                      QString("目前的 %1 笔薪资资料将被 %2 笔旧资料取代。是否继续？").arg(working).arg(found),
+                      "寻找旧资料", QMessageBox::No))
+            return;
+    }
+    if (!reloadFromArchive(database, archived))
         throw Refusal("没有符合条件的旧资料，目前的薪资资料没有改变。");
     listAllFromTheLast();
 }

@@ -32,7 +32,10 @@ void Form8::showPaySlips() {
     client.show<Form12>(this);
     if (shared.printKind == PrintKind::NotChosen)
         return;
-    withProgressBar([this] { previewReport(paySlips(client, ProgressBar1->reporter()), client.settings, this); });
+    withProgressBar([this] {
+        paySlips(client, ProgressBar1->reporter(),
+                 [this](Report report) { previewReport(std::move(report), client.settings, this); });
+    });
     Frame1->clear();
 }
 

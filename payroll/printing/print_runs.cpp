@@ -84,6 +84,36 @@ std::vector<Department> chosenForSlips(std::vector<PayrollValues> rows, const Sh
     return employees;
 }
 
+// Runs `work`, which stages, archives and sends out one report, as one transaction, so that the archive changes
+// only once the pages have gone out: a failure or a kill leaves at most these pages sent but not archived. The
+// message of a failure then says, by `archive`, what the archive holds.
+void sentAndArchived(Database& database, const Handler& work, const std::function<QString()>& archive) {
+    try {
+        database.underRunLock(work);
+    } catch (const UnknownOutcome&) {
+        throw; // whether the archive took these pages is not known, and the message says so
+    } catch (const Failure& failure) {
+        throw Failure(failure.message() + "\n" + archive());
+    }
+}
+
+QString departmentName(const Department& department) {
+    const QString name = trimBlanks(department.front()[Unit].text());
+    return name.isEmpty() ? "无部门" : name;
+}
+
+// What the archive holds of a salary table that stopped after `done` departments, the next one `sent` or not.
+QString archivedUpTo(const std::vector<Department>& departments, int done, bool sent) {
+    QString holds = done == 0 ? QString("存档没有改变。")
+                              : QString("存档已更新到第 %1 个部门%2为止（共 %3 个部门）。")
+                                    .arg(done)
+                                    .arg(quoted(departmentName(departments[size_t(done - 1)])))
+                                    .arg(departments.size());
+    if (sent)
+        holds += "\n部门" + quoted(departmentName(departments[size_t(done)])) + "已经列印，但没有存档。";
+    return holds;
+}
+
 Transfers collectTransfers(Database& database, const Progress& progress) {
     Transfers transfers;
     database.underRunLock([&] {
@@ -118,31 +148,42 @@ void prns(Client& client, const Progress& progress) {
     MonthArchive archive(database, rows);
     const std::vector<Department> departments = byDepartment(Print::SalaryTable, std::move(rows));
     const Record fields = monthFields(database);
+    const QString templatePath = QDir(client.settings.payrollReportFolder).filePath("vu.rpt");
     int done = 0;
     progress(done, int(departments.size()));
     for (const Department& department : departments) {
-        progress(++done, int(departments.size()));
-        const Report report = stagedReport(client, "vu.rpt", fields, [&] {
-            stage(database, Print::SalaryTable, {&department, 1});
-            archive.arcpost({&department, 1});
-        });
-        printReport(report, client.settings);
+        progress(done + 1, int(departments.size()));
+        bool sent = false;
+        sentAndArchived(
+            database,
+            [&] {
+                stage(database, Print::SalaryTable, {&department, 1});
+                archive.arcpost({&department, 1});
+                printReport(Report(database, templatePath, fields), client.settings);
+                sent = true;
+            },
+            [&] { return archivedUpTo(departments, done, sent); });
+        ++done;
     }
 }
 
-Report paySlips(Client& client, const Progress& progress) {
+void paySlips(Client& client, const Progress& progress, const std::function<void(Report)>& show) {
     Database& database = client.database;
     Record fields = monthFields(database);
     if (client.shared.printKind == PrintKind::Department)
         fields["unit"] = trimBlanks(client.shared.printUnit); // for the heading, should it have no rows
-    return stagedReport(client, "vuse.rpt", fields, [&] {
-        std::vector<PayrollValues> rows = readPayroll(database, Print::PaySlips);
-        MonthArchive archive(database, rows);
-        const std::vector<Department> steps = chosenForSlips(std::move(rows), client.shared);
-        stage(database, Print::PaySlips, steps,
-              client.shared.printKind == PrintKind::Employee ? noProgress : progress);
-        archive.arcpost(steps);
-    });
+    sentAndArchived(
+        database,
+        [&] {
+            std::vector<PayrollValues> rows = readPayroll(database, Print::PaySlips);
+            MonthArchive archive(database, rows);
+            const std::vector<Department> steps = chosenForSlips(std::move(rows), client.shared);
+            stage(database, Print::PaySlips, steps,
+                  client.shared.printKind == PrintKind::Employee ? noProgress : progress);
+            archive.arcpost(steps);
+            show(Report(database, QDir(client.settings.payrollReportFolder).filePath("vuse.rpt"), fields));
+        },
+        [] { return QString("存档没有改变。"); });
 }
 
 void prng(Client& client, const Progress& progress, const std::function<void(Report)>& show) {

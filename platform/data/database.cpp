@@ -1,5 +1,6 @@
 #include "platform/data/database.h"
 
+#include "platform/data/files.h"
 #include "platform/text/dates.h"
 
 #include <QDeadlineTimer>
@@ -17,8 +18,12 @@ namespace {
 
 constexpr size_t mostKeptStatements = 200;
 
-QString explanationOf(Trouble trouble) {
+QString explanationOf(Trouble trouble, const QString& file) {
     switch (trouble) {
+    case Trouble::Unwritable:
+        return "数据库文件 " + file + " 不能写入。" + whyUnwritable(file) + "\n";
+    case Trouble::Damaged:
+        return "数据库文件 " + file + " 已损坏，无法使用。请关闭所有客户端，用备份的文件替换它，然后再试。\n";
     case Trouble::Busy:
         return "其他工作站正在使用数据库，等待已超时。请稍后再试。\n";
     case Trouble::ConnectionLost:
@@ -310,10 +315,14 @@ void Database::fail(const QSqlError& error) {
     Trouble trouble = engine_->troubleOf(error.nativeErrorCode());
     if (trouble == Trouble::Other && !(*connection_)->isOpen())
         trouble = Trouble::ConnectionLost;
+    // A connection that was opened to read only is refused a write by its own rights, not by its file.
+    if (trouble == Trouble::Unwritable && access_ == Access::ReadOnly)
+        trouble = Trouble::Forbidden;
     // Further lines only repeat the statement, values and all.
     const QString cause = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    const QString message = "数据库操作失败：" + explanationOf(trouble) + cause.section(u'\n', 0, 0).left(300);
-    if (trouble == Trouble::Forbidden)
+    const QString message = "数据库操作失败：" + explanationOf(trouble, engine_->fileOf(catalog_)) +
+                            cause.section(u'\n', 0, 0).left(300);
+    if (trouble == Trouble::Forbidden || trouble == Trouble::Unwritable)
         throw Forbidden(message);
     throw Failure(message);
 }

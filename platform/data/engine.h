@@ -10,7 +10,7 @@ namespace firm {
 enum class Access { ReadWrite, ReadOnly };
 
 // The failures of a statement that a clerk can do something about.
-enum class Trouble { Other, Busy, ConnectionLost, Forbidden, DiskFull };
+enum class Trouble { Other, Busy, ConnectionLost, Forbidden, DiskFull, Unwritable, Damaged };
 
 // Everything in which SQLite and PostgreSQL differ.
 class Engine {
@@ -36,6 +36,8 @@ public:
     virtual QString outcomeQuery() const { return {}; }
 
     virtual Trouble troubleOf(const QString& errorCode) const = 0;
+    // The file that holds the catalog; empty where a server keeps it.
+    virtual QString fileOf(const QString& /*catalog*/) const { return {}; }
 
     // Name and declared type of each column of the table that is bound to it.
     virtual QString columnsQuery() const = 0;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/statvfs.h>
 
 namespace firm {
 namespace {
@@ -30,13 +31,28 @@ void readBlocks(QFile& file, const BlockVisitor& visit) {
     }
 }
 
+} // namespace
+
+QString whyUnwritable(const QString& path) {
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(folder.filePath()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0)
+        return "文件夹 " + folder.filePath() + " 所在的磁盘是只读的。请管理员换一个文件夹，或让这个磁盘可以写入。";
+    if (folder.isDir() && !folder.isWritable())
+        return "文件夹 " + folder.filePath() + " 不能写入。请管理员检查它的权限。";
+    return "请检查磁盘是否已满、文件夹是否可以写入。";
+}
+
+namespace {
+
 void replaceFile(const QString& path, const std::function<void(const BlockVisitor& write)>& fill) {
     QDir().mkpath(QFileInfo(path).path()); // if this fails, so does the opening, which names the file
     QSaveFile file(path);
     const auto require = [&](bool done) {
         if (!done)
-            throw Failure("无法写入文件 " + path + "：" + file.errorString() +
-                          "\n请检查磁盘是否已满、文件夹是否可以写入。");
+            throw Failure("无法写入文件 " + path + "：" + whyUnwritable(path) + "\n" + file.errorString());
     };
     require(file.open(QIODevice::WriteOnly));
     fill([&](std::string_view block) {
@@ -50,7 +66,7 @@ void replaceFile(const QString& path, const std::function<void(const BlockVisito
 
 void createFolder(const QString& path) {
     if (!QDir().mkpath(path))
-        throw Failure("无法建立文件夹 " + path);
+        throw Failure("无法建立文件夹 " + path + "：" + whyUnwritable(path + "/"));
 }
 
 void createPrivateFolder(const QString& path) {
@@ -67,13 +83,35 @@ void createPrivateFile(const QString& path) {
     createFolder(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        throw Failure("无法建立文件 " + path + "：" + file.errorString());
+        throw Failure("无法建立文件 " + path + "：" + whyUnwritable(path) + "\n" + file.errorString());
 }
 
 QByteArray readFile(const QString& path) {
     QByteArray content;
     readFileInBlocks(path, [&](std::string_view block) { content.append(block.data(), qsizetype(block.size())); });
     return content;
+}
+
+bool haveSameContent(const QString& path, const QString& otherPath) {
+    QFile file(path);
+    QFile other(otherPath);
+    openForReading(file);
+    openForReading(other);
+    if (file.size() != other.size())
+        return false;
+    constexpr qint64 blockSize = 1 << 16;
+    for (;;) {
+        const QByteArray block = file.read(blockSize);
+        const QByteArray otherBlock = other.read(blockSize);
+        if (file.error() != QFile::NoError)
+            throw unreadable(file);
+        if (other.error() != QFile::NoError)
+            throw unreadable(other);
+        if (block != otherBlock)
+            return false;
+        if (block.isEmpty())
+            return true;
+    }
 }
 
 void readFileInBlocks(const QString& path, const std::function<void(std::string_view block)>& visit) {

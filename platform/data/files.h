@@ -7,6 +7,9 @@
 // File operations that throw a Failure naming the file.
 namespace firm {
 
+// In Chinese, as far as it can be told, why nothing can be written at the path: a read-only disk or folder.
+QString whyUnwritable(const QString& path);
+
 void createFolder(const QString& path);
 // One that only its owner can enter. An existing folder is left alone.
 void createPrivateFolder(const QString& path);
@@ -15,6 +18,8 @@ void createPrivateFolder(const QString& path);
 void createPrivateFile(const QString& path);
 
 QByteArray readFile(const QString& path);
+// Reads the two files a block at a time.
+bool haveSameContent(const QString& path, const QString& otherPath);
 
 // For files of any length: only one block is held at a time.
 void readFileInBlocks(const QString& path, const std::function<void(std::string_view block)>& visit);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -68,6 +69,26 @@ void checkSections(const QString& text) {
                                            QRegularExpression::MultilineOption);
     if (const QRegularExpressionMatch unknown = header.match(text); unknown.hasMatch())
         throw unknownName(unknown.captured(1));
+    // QSettings would let the later one win.
+    static const QRegularExpression known(R"(^\s*(\[\w+\]))", QRegularExpression::MultilineOption);
+    QSet<QString> seen;
+    for (const QRegularExpressionMatch& section : known.globalMatch(text)) {
+        if (seen.contains(section.captured(1)))
+            throw Failure("设置文件 " + Settings::path() + " 中 " + section.captured(1) +
+                          " 出现了两次。\n请把两处的设置并在一处。");
+        seen.insert(section.captured(1));
+    }
+}
+
+// An empty folder would be the one that the program was started from.
+void checkFolders(const Settings& settings) {
+    static const QStringList mayBeEmpty{"database/server", "database/login", "database/password",
+                                        "reports/pdfFolder"};
+    forEachKey(settings, [&](const QString& key, const QString& member) {
+        if (member.trimmed().isEmpty() && !mayBeEmpty.contains(key))
+            throw Failure("设置文件 " + Settings::path() + " 中 " + key +
+                          " 是空的。\n请填上文件夹，或删去这一行以使用默认的文件夹。");
+    });
 }
 
 } // namespace
@@ -116,6 +137,7 @@ Settings Settings::load() {
     });
     if (!entries.empty())
         throw unknownName(entries.begin()->first);
+    checkFolders(settings);
     return settings;
 }
 

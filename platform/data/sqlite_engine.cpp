@@ -46,13 +46,26 @@ public:
     QString takeRunLock() const override { return {}; }
 
     Trouble troubleOf(const QString& errorCode) const override {
-        enum { Permission = 3, Busy = 5, ReadOnly = 8, Full = 13, WriteFailed = 778, LogIndexCannotGrow = 4874 };
+        enum {
+            Permission = 3,
+            Busy = 5,
+            ReadOnly = 8,
+            Corrupt = 11,
+            Full = 13,
+            CannotOpen = 14, // the file, or the write-ahead log beside it
+            NotADatabase = 26,
+            WriteFailed = 778,
+            LogIndexCannotGrow = 4874
+        };
         const int code = errorCode.toInt();
         const int kind = code & 0xff;
         if (kind == Busy)
             return Trouble::Busy;
-        if (kind == Permission || kind == ReadOnly)
-            return Trouble::Forbidden;
+        // There are no logins: what may not be written is the file.
+        if (kind == Permission || kind == ReadOnly || kind == CannotOpen)
+            return Trouble::Unwritable;
+        if (kind == Corrupt || kind == NotADatabase)
+            return Trouble::Damaged;
         return kind == Full || code == WriteFailed || code == LogIndexCannotGrow ? Trouble::DiskFull
                                                                                  : Trouble::Other;
     }
@@ -97,6 +110,8 @@ public:
     }
 
     size_t rowsPerStatement() const override { return 50; }
+
+    QString fileOf(const QString& catalog) const override { return QDir::toNativeSeparators(pathOf(catalog)); }
 
 private:
     QString pathOf(const QString& catalog) const { return folder_.absoluteFilePath(catalog + ".db"); }

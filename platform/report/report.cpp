@@ -33,6 +33,8 @@ QString moneyText(const QString& text) {
 
 Report::Report(Database& database, const QString& templatePath, Record fields)
     : name_(QFileInfo(templatePath).completeBaseName()), fields_(std::move(fields)) {
+    if (!QFileInfo(templatePath).isFile())
+        throw Failure("找不到报表模板 " + templatePath + "\n运行 dbadmin init 可以把缺少的模板放回。");
     const QByteArray bytes = readFile(templatePath);
     try {
         if (!bytes.isValidUtf8())

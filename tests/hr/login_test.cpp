@@ -17,7 +17,13 @@ private slots:
         HrFixture f;
         QCOMPARE(dbadmin({"user", "o'王"}, "old\n").exitCode, 0);
         QCOMPARE(dbadmin({"user", "o'王"}, "pa ss'\n").exitCode, 0);
-        QCOMPARE(dbadmin({"user", "o'王"}, "\n").exitCode, 1);
+        for (const auto& [name, password, refusal] :
+             {std::tuple("o'王", "\n", "密码不能为空"), std::tuple("o'王", " \t \n", "密码不能为空"),
+              std::tuple("", "x\n", "用户名不能为空"), std::tuple("  ", "x\n", "用户名不能为空")}) {
+            const Outcome refused = dbadmin({"user", name}, password);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.output.contains(refusal), qPrintable(refused.output));
+        }
         const QStringList stored = tableText(f.hr, "tus", "uspwd");
         QCOMPARE(stored.size(), 1);
         QVERIFY(stored[0].startsWith("pbkdf2-sha512$220000$"));

@@ -89,6 +89,7 @@ private slots:
                 sheet.click("prn");
             }
             expectCondition("年月", "=", "2003/04");
+            expectQuestion("目前的 2 笔薪资资料将被 2 笔旧资料取代。是否继续？", "寻找旧资料", Yes, No);
             sheet.click("seold");
             QCOMPARE(sheet.rows("DataGrid1").size(), 2);
         });

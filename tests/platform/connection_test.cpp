@@ -151,6 +151,7 @@ private slots:
             QString onSqlite;
             QString onPostgres;
             QString explanation;
+            Access sqliteAccess = Access::ReadWrite; // a catalog file has no logins, only connections that read
         };
         Departments f;
         f.hr.underRunLock([&] {
@@ -162,9 +163,9 @@ private slots:
         const QString full =
             "create function full_disk() returns trigger language plpgsql as 'begin raise disk_full; end';"
             "create trigger full_disk before insert on tbm execute function full_disk()";
-        for (const Case& with : {Case{"pragma query_only=on", "set role pg_read_all_data", "没有权限"},
+        for (const Case& with : {Case{"select 1", "set role pg_read_all_data", "没有权限", Access::ReadOnly},
                                  Case{"pragma max_page_count=1", full, "磁盘已满"}}) {
-            Database station(f.settings, hrCatalog);
+            Database station(f.settings, hrCatalog, onPostgres() ? Access::ReadWrite : with.sqliteAccess);
             station.rows(onPostgres() ? with.onPostgres : with.onSqlite);
             const QString message = failureOf([&] {
                 station.insert("tbm", {{"bmname", QString(100'000, u'x')}});

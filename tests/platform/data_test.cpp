@@ -187,6 +187,31 @@ private slots:
         QCOMPARE(f.stored(), "a|8 b|2 c|3"); // this connection never noticed that the server was away
     }
 
+    // The clerk's message says what is wrong in Chinese, and SQLite's own words follow it.
+    void aDamagedOrReadOnlyCatalogSaysWhatToDo() {
+        if (onPostgres())
+            QSKIP("the server keeps the files");
+        Items f;
+        const QString folder = f.settings.databaseFolder;
+        const QString catalog = folder + "/" + payrollCatalog + ".db";
+        {
+            const ReadOnlyDisk disk(folder);
+            if (!disk.mounted)
+                QSKIP("this test may not mount a disk");
+            const QString message =
+                failureOf([&] { Database(f.settings, hrCatalog).execute("delete from item"); });
+            QCOMPARE(message.section(u'\n', 0, 0),
+                     "数据库操作失败：数据库文件 " + folder + "/" + hrCatalog + ".db 不能写入。文件夹 " + folder +
+                         " 所在的磁盘是只读的。请管理员换一个文件夹，或让这个磁盘可以写入。");
+            QVERIFY2(message.section(u'\n', 1).contains("readonly database"), qPrintable(message));
+        }
+        writeFile(catalog, QByteArray("SQLite format 3").leftJustified(4096, 'x'));
+        QCOMPARE(
+            failureOf([&] { Database(f.settings, payrollCatalog).hasTable("vupayroll"); }),
+            "数据库操作失败：数据库文件 " + catalog +
+                " 已损坏，无法使用。请关闭所有客户端，用备份的文件替换它，然后再试。\nfile is not a database");
+    }
+
     void aRefusedServerIsNotRepeated() {
         for (const char* server :
              {"sa:hunter2@localhost", "postgresql://sa:hunter2@localhost/pelnor", "localhost:hunter2",
@@ -209,6 +234,8 @@ private slots:
             QCOMPARE(Settings::load().databaseFolder, "/srv/人事");
             QCOMPARE(Settings::load().login, "sa");
         }
+        write("[database]\nfolder=/srv/人事,二部\n"); // a list, to QSettings
+        QCOMPARE(Settings::load().databaseFolder, "/srv/人事,二部");
         for (const QString password : {"@a\\b\"c", "@String(a)", " a@, b;#=\\"}) {
             // As the README says.
             QString written = QString(password).replace("\\", "\\\\").replace("\"", "\\\"");
@@ -216,19 +243,24 @@ private slots:
             write("[database]\npassword=" + written.toUtf8());
             QCOMPARE(Settings::load().password, password);
         }
-        for (const auto& [text, named] :
-             std::map<QByteArray, QString>{{"[database\nno equals sign\n", "格式有误"},
-                                           {"[Database]\nserver=hunter2\n", "[Database]"},
-                                           {"[database]\nlogin=a\n[report]\n", "[report]"},
-                                           {"[database]\nsever=hunter2\n", "database/sever"},
-                                           {"[database]\npassword: hunter2=\n", "database/password"},
-                                           {"[database]\npassword\thunter2=\n", "database/password"},
-                                           {"[database]\npassword\u3000hunter2=\n", "database/password"},
-                                           {"[database]\npassword\uFF1Ahunter2=\n", "database/password"},
-                                           {"server=hunter2\n[database]\nlogin=a\n", "server"}}) {
+        for (const auto& [text, named] : std::map<QByteArray, QString>{
+                 {"[database\nno equals sign\n", "格式有误"},
+                 {"[Database]\nserver=hunter2\n", "[Database]"},
+                 {"[database]\nlogin=a\n[report]\n", "[report]"},
+                 {"[database]\nsever=hunter2\n", "database/sever"},
+                 {"[database]\npassword: hunter2=\n", "database/password"},
+                 {"[database]\npassword\thunter2=\n", "database/password"},
+                 {"[database]\npassword\u3000hunter2=\n", "database/password"},
+                 {"[database]\npassword\uFF1Ahunter2=\n", "database/password"},
+                 {"server=hunter2\n[database]\nlogin=a\n", "server"},
+                 {"[database]\nfolder=\n", "database/folder"},
+                 {"[reports]\nhrFolder=\" \"\n", "reports/hrFolder"},
+                 {"[clocks]\ncanteen2Folder=\"\"\n", "clocks/canteen2Folder"},
+                 {"[clocks]\nattendanceBackup=\n", "clocks/attendanceBackup"},
+                 {"[database]\nlogin=a\n[clocks]\n [database]\npassword=hunter2\n", "[database] 出现了两次"}}) {
             write(text);
             const QString message = failureOf(Settings::load);
-            QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message));
+            QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message + text));
         }
         QFile::remove(Settings::path());
         QVERIFY(failureOf(Settings::load).contains(Settings::path()));

@@ -99,7 +99,8 @@ public:
         prepare();
         int statement = 1;
         for (; strikes(statement, press); ++statement) {
-            if (messages_ != QStringList{fault})
+            // A print that archives says below the failure what the archive holds.
+            if (messages_.size() != 1 || messages_[0].section(u'\n', 0, 0) != fault)
                 findings << QString("%1, statement %2: %3").arg(name).arg(statement).arg(messages_.join(" / "));
             const Contents now = contentsOf(observer_);
             // As long as nothing was written, the next attempt is made in the same window.

@@ -5,6 +5,7 @@
 #include "tests/system/whole_firm.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -14,8 +15,9 @@ using namespace firm::test;
 namespace {
 
 struct Station : QProcess {
-    explicit Station(const QString& run, int fatalStatement = 0) {
-        start(QCoreApplication::applicationDirPath() + "/station", {run, QString::number(fatalStatement)});
+    explicit Station(const QString& run, int fatalStatement = 0, int lifetime = 0) {
+        start(QCoreApplication::applicationDirPath() + "/station",
+              {run, QString::number(fatalStatement), QString::number(lifetime)});
         waitForReadyRead(60'000);
     }
     void go() {
@@ -70,6 +72,49 @@ private slots:
         };
         killAtEveryStatement("pay", f.payroll, "vupayroll", "update vupayroll set total=1");
         killAtEveryStatement("clock", f.hr, "kqrecord", "delete from kqrecord");
+    }
+
+    // Each archived department has gone out, and at most the one after them has gone out besides. A kill falls
+    // before a statement, or at a moment while the pages are made.
+    void aKilledSalaryTableArchivesOnlyWhatWentOut() {
+        WholeFirm f(WholeFirm::MonthClosed, 6);
+        f.payroll.execute("update vupayroll set unit=case when num<'0003' then '一部' when num<'0005' then '二部' "
+                          "else '三部' end");
+        const QDir pdfs(f.settings.pdfFolder);
+        int took = 0; // milliseconds from the start of the last print to its end
+        const auto printOnce = [&](int fatalStatement, int lifetime) {
+            f.payroll.remove(Select("vupayrollto"));
+            QDir(pdfs).removeRecursively();
+            Station station("salary table", fatalStatement, lifetime);
+            QElapsedTimer clock;
+            clock.start();
+            station.go();
+            const bool succeeded = station.succeeds();
+            took = int(clock.elapsed());
+            return succeeded;
+        };
+        QVERIFY(printOnce(0, 0));
+        const int whole = took;
+        const QStringList archive = tableText(f.payroll, "vupayrollto", "unit num");
+        QCOMPARE(archive.size(), 6);
+        const auto check = [&](const QString& kill) {
+            const QStringList archived = tableText(f.payroll, "vupayrollto", "unit num");
+            const qsizetype departments = archived.size() / 2;
+            const qsizetype printed = pdfs.entryList({"*.pdf"}).size();
+            QVERIFY2(archived == archive.first(2 * departments) &&
+                         (printed == departments || printed == departments + 1),
+                     qPrintable(QString("killed %1: %2 printed, %3 archived")
+                                    .arg(kill)
+                                    .arg(printed)
+                                    .arg(archived.join(u' '))));
+        };
+        int statement = 1;
+        for (; !printOnce(statement, 0); ++statement)
+            check(QString("before statement %1").arg(statement));
+        QVERIFY(statement > 6);
+        for (int lifetime = 1; lifetime < whole; lifetime += std::max(whole / 30, 1))
+            if (!printOnce(0, lifetime))
+                check(QString("after %1 ms").arg(lifetime));
     }
 
     void twoStationsGiveTheResultOfOne() {
@@ -164,13 +209,14 @@ private slots:
     void aFullDiskSparesTheEarlierBackup() {
         WholeFirm f(WholeFirm::MonthOpen);
         const QString backup = f.settings.attendanceClock.backup + "2003-6-10timer.dat";
+        const QString secondBackup = f.settings.attendanceClock.backup + "2003-6-10timer(2).dat";
         writeFile(backup, "this morning's");
         const HrDesk desk(f);
         desk.menu.click("redin");
         const OpenWindow window("Fmkqread");
         {
             const FullDisk fullDisk;
-            expectFailure(backup);
+            expectFailure(secondBackup + "：请检查磁盘是否已满、文件夹是否可以写入。");
             window.click("Command1");
         }
         QCOMPARE(readFile(backup), "this morning's");
@@ -178,6 +224,8 @@ private slots:
         QCOMPARE(f.hr.count(Select("kqrecord")), 0);
         expectNotice("数据读取完毕");
         window.click("Command1");
+        QCOMPARE(readFile(backup), "this morning's");
+        QCOMPARE(readFile(secondBackup), readFile(f.settings.attendanceClock.folder + "/timer.dat"));
     }
 };
 

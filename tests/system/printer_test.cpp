@@ -1,6 +1,7 @@
 // Printing through a CUPS server of the test's own.
 
 #include "platform/data/files.h"
+#include "tests/support/failures.h"
 #include "tests/support/pdf_text.h"
 #include "tests/system/whole_firm.h"
 
@@ -83,7 +84,7 @@ private slots:
             PrintServer::run("cupsreject", {"office"});
             expectFailure("打印机 office 没有接受");
             prints.click("Option1");
-            QCOMPARE(tableText(f.payroll, "vupayrollto", "unit"), QStringList{"一部"});
+            QCOMPARE(tableText(f.payroll, "vupayrollto", "unit"), QStringList());
             QCOMPARE(server.jobs().size(), 0);
 
             PrintServer::run("cupsaccept", {"office"});
@@ -97,6 +98,24 @@ private slots:
         const QStringList jobs = server.jobs();
         QCOMPARE(jobs.size(), 2);
         QVERIFY(jobs[0].contains("一部") && jobs[1].contains("二部"));
+    }
+
+    void aReadOnlyPdfFolderArchivesNothing() {
+        WholeFirm f(WholeFirm::MonthClosed);
+        const ReadOnlyDisk disk(f.settings.pdfFolder);
+        if (!disk.mounted)
+            QSKIP("this test may not mount a disk");
+        const PayrollDesk desk(f);
+        expectModal("Form2", [&](const OpenWindow& sheet) {
+            expectModal("Form8", [&](const OpenWindow& prints) {
+                expectFailure("：文件夹 " + f.settings.pdfFolder +
+                              " 所在的磁盘是只读的。请管理员换一个文件夹，或让这个磁盘可以写入。\n");
+                prints.click("Option1");
+                QCOMPARE(tableText(f.payroll, "vupayrollto"), QStringList());
+            });
+            sheet.click("prn");
+        });
+        desk.menu.click("Option1");
     }
 };
 

@@ -55,7 +55,7 @@ private slots:
     }
 
     void linesAreTheSameWhereverABlockEnds() {
-        const std::string file = "one\r\ntwo\r\r\n" + std::string(90, 'x') + "\nlast\nhalf";
+        const std::string file = "\xEF\xBB\xBFone\r\ntwo\r\r\n" + std::string(90, 'x') + "\nlast\nhalf";
         for (size_t cut = 0; cut <= file.size(); ++cut) {
             std::vector<std::string> lines;
             ClockLineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });

@@ -20,8 +20,11 @@ struct Punches : AttendanceFixture {
     QString backup() const { return settings.attendanceClock.backup + "2003-6-10timer.dat"; }
 };
 
-void readThrough(const OpenWindow& reader) {
-    expectNotice("数据读取完毕");
+void readThrough(const OpenWindow& reader, int unreadable = 0) {
+    expectNotice(
+        unreadable == 0
+            ? "数据读取完毕"
+            : QString("数据读取完毕\n其中 %1 行不是刷卡记录，没有读入。请检查卡钟文件。").arg(unreadable));
     reader.click("Command1");
 }
 
@@ -38,13 +41,14 @@ private slots:
                          QByteArrayLiteral("002     77           2003-05-07 08:00\r"
                                            "000     0000000002   2003-05-07 09:00\r\n\r\n\xff\xfe\r\n"
                                            "003     ';\"\\{,?\xe9\0x   2003-05-07 09:00"));
+        writeFile(f.clockFile(), "\xEF\xBB\xBF" + readFile(f.clockFile())); // as an editor saves it
         const OpenWindow reader = f.open<Fmkqread>();
         QCOMPARE(reader.enabled("Command1 Command2 Command3"), "Command1 Command2");
         const QStringList stored{"0001|8|0|3|1|2003-5-7|480|05-07|2003-6-10",
                                  "0000000777|0|30|7|1|2003-5-11|30|05-11|2003-6-10",
                                  "';\"\\{,?é\uFFFDx|9|0|3|3|2003-5-7|540|05-07|2003-6-10"};
         for (int round = 0; round < 2; ++round) {
-            readThrough(reader);
+            readThrough(reader, 1); // the line of two bytes; not the other clock's, nor the punch read twice
             QCOMPARE(tableText(f.hr, "kqrecord"), stored);
             const auto* bar = reader.control<QProgressBar>("Progress1");
             QCOMPARE((QList{bar->minimum(), bar->value(), bar->maximum()}), (QList{1, 4, 6}));
@@ -52,8 +56,25 @@ private slots:
         QCOMPARE(readFile(f.backup()), readFile(f.clockFile()));
 
         insertRows(f.hr, "kh", "zgid lskh", {{"-1", "0000000777"}});
-        readThrough(reader);
+        readThrough(reader, 1);
         QCOMPARE(tableText(f.hr, "kqrecord"), stored + QStringList{"-1|0|30|7|1|2003-5-11|30|05-11|2003-6-10"});
+    }
+
+    void aBackupOfTheDayIsNeverReplacedByOtherBytes() {
+        Punches f;
+        const OpenWindow reader = f.open<Fmkqread>();
+        f.writeClockFile({"0001 2003-05-07 08:00"});
+        const QByteArray good = readFile(f.clockFile());
+        readThrough(reader);
+        const QByteArray garbage = QByteArray("\x80\x81 not a punch 08:00\r\n").repeated(5);
+        writeFile(f.clockFile(), garbage);
+        for (int round = 0; round < 2; ++round)
+            readThrough(reader, 5);
+        const QString backups = f.settings.attendanceClock.backup + "2003-6-10timer";
+        QCOMPARE(readFile(backups + ".dat"), good);
+        QCOMPARE(readFile(backups + "(2).dat"), garbage);
+        QVERIFY(!QFile::exists(backups + "(3).dat"));
+        QCOMPARE(f.hr.count(Select("kqrecord")), 1);
     }
 
     void aHalfWrittenLastLineIsLeftForTheNextRead() {

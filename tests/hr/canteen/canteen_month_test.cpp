@@ -43,8 +43,11 @@ struct Canteen : HrFixture {
     }
 };
 
-void readClock(const OpenWindow& reader, const QString& button) {
-    expectNotice("数据读取完毕");
+void readClock(const OpenWindow& reader, const QString& button, int unreadable = 0) {
+    expectNotice(
+        unreadable == 0
+            ? "数据读取完毕"
+            : QString("数据读取完毕\n其中 %1 行不是刷卡记录，没有读入。请检查卡钟文件。").arg(unreadable));
     reader.click(button);
 }
 
@@ -76,9 +79,9 @@ private slots:
                             punch('2', '1', "2003-12-01 17:30") + // free dinner
                             punch('2', '2', "2003-12-01 22:30") + // free night meal
                             punch('2', '9', "2003-12-01 22:30")); // nobody's card
-        f.writeClock(2, punch('3', '2', "2003-12-01 00:20") +     // free late-night meal
-                            punch('3', '3', "2003-12-02 00:30") + // charged late-night meal
-                            punch('3', '3', "2003-12-02 23:30")); // charged night meal
+        f.writeClock(2, "\xEF\xBB\xBF" + punch('3', '2', "2003-12-01 00:20") + // free late-night meal
+                            punch('3', '3', "2003-12-02 00:30") +              // charged late-night meal
+                            punch('3', '3', "2003-12-02 23:30"));              // charged night meal
 
         const OpenWindow clocks = f.open<Formkzset>();
         for (const char* canteen : {"一厅\n1", "二厅\n2", "三厅\n3"}) {
@@ -156,11 +159,12 @@ private slots:
                                  punch('2', '2', "2003-02-30 12:00") + "\r\n012\r\n";
         for (size_t canteen = 0; canteen < 3; ++canteen)
             f.writeClock(canteen, lines);
-        readClock(reader, "Command2");
-        readClock(reader, "Command3");
+        // Not the lines of clock 0, but the one of 30 February and the short one.
+        readClock(reader, "Command2", 2);
+        readClock(reader, "Command3", 2);
         QCOMPARE(tableText(f.hr, "ftkq"), QStringList());
         QCOMPARE(readFile(f.settings.canteenClocks[2].backup + "2004-1-3timer.dat"), lines);
-        readClock(reader, "Command1");
+        readClock(reader, "Command1", 2);
         QCOMPARE(tableText(f.hr, "ftkq"), (QStringList{"0001|12|0|7|0|2003-12-7|720|12-07|2004-1-3|∅|∅|∅",
                                                        "9000000009|12|5|7|0|2003-12-7|725|12-07|2004-1-3|∅|∅|∅"}));
     }

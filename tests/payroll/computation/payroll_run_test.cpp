@@ -101,6 +101,9 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vupayroll"), slips);
 
         f.payroll.execute("update vu4 set cnse=1400, twse=null");
+        // 0001's 1456 then lies on the bound that the brackets, stored from the top down, share: the lower counts.
+        f.payroll.execute("update vucn set moneystr=1456 where moneystr=1500");
+        f.payroll.execute("update vucn set moneyend=1456 where moneyend=1500");
         runPayroll(f.client.database, f.client.hr, {2002, 1});
         QCOMPARE(tableText(f.payroll, "vupayroll", "bh2").join(u' '), "2.8 234.6 0 5 288.5175 15.075");
     }
@@ -138,7 +141,7 @@ private slots:
         insertRows(f.payroll, "vu3", "num g r", {{"9001", 4, 2}});
         insertRows(f.payroll, "vu6", "yearmon num mkr4", {{"2002/03", "9001", 1000}, {"2002/03", "0004", 2000}});
         insertRows(f.payroll, "vu5", "yearmon num bn kre",
-                   {{"2002/03", "9001", 30, 3}, {"2002/03", "0004", 40, 4}});
+                   {{"2002/03", "9001", 30, 3}, {"2002/03", "0004 ", 40, 4}});
         runPayroll(f.client.database, f.client.hr, {2002, 3});
         QCOMPARE(tableText(f.payroll, "vupayroll", "num seaple chte bhsu bhtt bhtot"),
                  (QStringList{"9001|∅|∅|0|0|50",          // a piece worker all the same: no pay by grade
@@ -146,13 +149,17 @@ private slots:
                               " 0004|800|∅|0|0|1090", "9001|5000|1000|30|3|7000", "0006|1500.5|0|0|0|1500.5"}));
     }
 
-    void overtimeAndBonusChangeWithTheGrade() {
-        for (const auto& [grade, expected] :
-             std::map<double, QString>{{7, "30|50"}, {8, "|100"}, {9, "|100"}, {10, "|0"}}) {
+    void overtimeBonusAndSupervisorPayChangeWithTheGrade() {
+        for (const auto& [grade, expected] : std::map<double, QString>{
+                 {4, "30|50|44"}, {7, "30|50|2"}, {8, "|100|2"}, {9, "|100|2"}, {10, "|0|2"}}) {
             PayInputs inputs = oneEmployee({.pkq = 22, .pjb = 3}, grade);
             inputs.gradePay[grade].workdayRate = 10;
+            inputs.gradePay[grade].supervisor = 2;
+            inputs.employeeGrades[""].supervisor = true;
             const PayrollRow row = computePayroll(inputs).at(0);
-            QCOMPARE(Value(row.chadd).text() + u'|' + Value(row.bh1).text(), expected);
+            QCOMPARE(QStringList({Value(row.chadd).text(), Value(row.bh1).text(), Value(row.semanag).text()})
+                         .join(u'|'),
+                     expected);
         }
     }
 
@@ -312,8 +319,13 @@ private slots:
             f.payroll, "vupayrollto", "yearmon num name bhoth bhsutot",
             {{"2002/01", "0002", "乙", 1, 2}, {"2002/02", "0001", "甲", 0, 0}, {"2002/01", "0001", {}, {}, 4}});
         const OpenWindow sheet = f.openSheet();
-        expectCondition("年月", "=", "2002/01");
-        sheet.click("seold");
+        for (const QMessageBox::StandardButton answer : {No, Yes}) {
+            expectCondition("年月", "=", "2002/01");
+            expectQuestion("目前的 1 笔薪资资料将被 2 笔旧资料取代。是否继续？", "寻找旧资料", answer, No);
+            sheet.click("seold");
+            if (answer == No)
+                QCOMPARE(tableText(f.payroll, "vupayroll", "num"), QStringList{"old"});
+        }
         QCOMPARE(tableText(f.payroll, "vupayroll", "num name bhoth bhsutot total"),
                  QStringList({"0002|乙|1|2|0", "0001||0|4|0"}));
         QCOMPARE(sheet.currentRow("DataGrid1"), 1);

@@ -1,4 +1,5 @@
 #include "payroll/printing/print_menu.h"
+#include "platform/data/files.h"
 #include "tests/support/payroll_fixture.h"
 #include "tests/support/pdf_text.h"
 
@@ -146,31 +147,59 @@ private slots:
         QCOMPARE(archived(), archive);
     }
 
+    // Here the department's pages have gone out when the commit fails.
     void aFailureStopsThePrintAndKeepsTheDepartmentsAlreadyDone() {
         PrintMenu f;
         f.client.database.beforeStatement.add([&] {
-            if (!QDir(f.settings.pdfFolder).entryList({"*.pdf"}).isEmpty())
+            if (QDir(f.settings.pdfFolder).entryList({"*.pdf"}).size() == 2)
                 throw Failure("连接中断");
         });
-        expectFailure("连接中断");
+        expectFailure(
+            "连接中断\n存档已更新到第 1 个部门“无部门”为止（共 3 个部门）。\n部门“生产部”已经列印，但没有存档。");
         f.menu.click("Option1");
         QVERIFY(f.bar()->isHidden());
         QCOMPARE(f.archived(), QStringList{"|0004|0|500|0.75"});
-        QCOMPARE(f.pdfs().size(), 1);
+        QCOMPARE(f.pdfs().size(), 2);
     }
 
-    void nothingIsPrintedThatCouldNotBeArchived() {
+    // A department is archived only once its pages have gone out, and the template and the output are tried
+    // before anything is posted.
+    void nothingIsArchivedThatWasNotPrinted() {
         PrintMenu f;
         refuseWrites(f.payroll, "vupayrollto");
         expectFailure("数据库操作失败");
         f.menu.click("Option1");
         QCOMPARE(f.staged() + f.pdfs(), QStringList());
-
         allowWrites(f.payroll, "vupayrollto");
-        QVERIFY(QDir(f.settings.payrollReportFolder).remove("vu.rpt"));
-        expectFailure("vu.rpt");
-        f.menu.click("Option1");
-        QCOMPARE(f.archived().size(), 1);
+
+        const QString folder = f.settings.payrollReportFolder;
+        const QByteArray salaryTable = readFile(folder + "/vu.rpt");
+        const auto expectArchiveUnchanged = [&](const QString& cause) {
+            expectFailure(cause);
+            f.menu.click("Option1");
+            QCOMPARE(f.archived() + f.pdfs(), QStringList());
+        };
+        QVERIFY(QDir(folder).remove("vu.rpt"));
+        expectArchiveUnchanged("找不到报表模板 " + folder +
+                               "/vu.rpt\n运行 dbadmin init 可以把缺少的模板放回。\n存档没有改变。");
+        writeFile(folder + "/vu.rpt", "\xff" + salaryTable);
+        expectArchiveUnchanged("UTF-8");
+        writeFile(folder + "/vu.rpt", QByteArray(salaryTable).replace("column: num", "column: nummer"));
+        expectArchiveUnchanged("nummer");
+        writeFile(f.settings.pdfFolder, "a file where the folder should be");
+        expectArchiveUnchanged("存档没有改变。");
+
+        // The pay slips likewise.
+        QVERIFY(QFile::remove(f.settings.pdfFolder));
+        QVERIFY(QDir(folder).remove("vuse.rpt"));
+        expectModal("Form12", [](const OpenWindow& dialog) {
+            dialog.click("Option3");
+            dialog.click("exi");
+        });
+        expectFailure("vuse.rpt\n运行 dbadmin init 可以把缺少的模板放回。\n存档没有改变。");
+        f.menu.click("Option4");
+        QVERIFY(openPreviews().empty());
+        QCOMPARE(f.archived(), QStringList());
     }
 
     void paySlipsForEveryoneArchiveTheAmountsUnrounded() {
