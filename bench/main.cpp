@@ -111,6 +111,7 @@ int measureEngine(const QString& engine, const Choice& choice) {
     const bool onPostgres = engine == "postgres";
     const double yardstick = measureYardstick(onPostgres);
     std::printf("\n%s: F = %.3f s\n", qUtf8Printable(engine), yardstick);
+    std::fflush(stdout);
     int shortfalls = 0;
     for (const int employees : choice.sizes)
         if (employees != standardSize || choice.historyYears.empty()) {

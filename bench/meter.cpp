@@ -52,6 +52,7 @@ Meter::Meter(double yardstick, int employees, QString label)
 
 void Meter::printHeading(const QString& title) {
     std::printf("\n%-58s %8s %7s %8s %8s\n", qUtf8Printable(title), "seconds", "F", "limit", "peak MB");
+    std::fflush(stdout);
 }
 
 void Meter::run(const QString& name, double limitInF, const Handler& work) {

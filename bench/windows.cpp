@@ -1,6 +1,14 @@
 #include "bench/cases.h"
+#include "hr/attendance/manual_entries_window.h"
 #include "hr/canteen/meal_analysis_window.h"
+#include "hr/canteen/meal_summary_window.h"
 #include "hr/frame/employee_window.h"
+#include "hr/monthend/summary_window.h"
+#include "hr/personnel/assessments_window.h"
+#include "hr/personnel/dormitory_window.h"
+#include "hr/personnel/resignations_window.h"
+#include "hr/personnel/rewards_window.h"
+#include "hr/personnel/salary_changes_window.h"
 #include "payroll/frame/deductions_window.h"
 #include "payroll/frame/fixed_pay_window.h"
 #include "payroll/frame/post_pay_window.h"
@@ -9,6 +17,7 @@
 #include "tests/support/clerk.h"
 
 #include <QApplication>
+#include <QTableView>
 
 namespace firm::bench {
 namespace {
@@ -39,7 +48,8 @@ void measureAdd(Meter& meter, const QString& name, const OpenWindow& window) {
 }
 
 // A click on the last row, then a find of one employee's rows and back to all of them.
-void measureMoveAndFind(Meter& meter, const QString& name, const OpenWindow& window, int rows) {
+void measureMoveAndFind(Meter& meter, const QString& name, const OpenWindow& window) {
+    const int rows = window.control<QTableView>("DataGrid1")->model()->rowCount();
     meter.response("  " + name + ": a click on the last row", [&] { window.clickCell("DataGrid1", rows - 1); });
     test::expectModal("Form6", [](const OpenWindow& dialog) {
         dialog.type("Combo1", "工号");
@@ -65,6 +75,16 @@ Step opening(const QString& name, auto Site::*client) {
     return {[name, client](Site& site, Meter& meter) { open<W>(meter, name, site.*client); }};
 }
 
+// A record editor of the HR client, and a move to its last row.
+template <class W>
+Step browsing(const QString& name) {
+    return {[name](Site& site, Meter& meter) {
+        const auto opened = open<W>(meter, name, site.hr);
+        const OpenWindow window(opened.get());
+        meter.response("  " + name + ": its key last", [&] { window.click("last"); });
+    }};
+}
+
 void removeMonth(Database& database, const QString& table, const QString& key) {
     database.remove(Select(table).whereEquals("yearmon", key));
 }
@@ -75,13 +95,22 @@ std::vector<Step> windowSteps() {
     return {
         opening<hr::fmzg>("the employee file", &Site::hr),
         opening<hr::Formftfx>("the meal analysis", &Site::hr),
+        opening<hr::Fmkqwrite>("the manual entries", &Site::hr),
+        browsing<hr::Fmkqcount>("the attendance summaries"),
+        browsing<hr::Formftcount>("the meal summaries"),
+        browsing<hr::Formkh>("the assessments"),
+        browsing<hr::Formjc>("the rewards and penalties"),
+        browsing<hr::Formzs>("the dormitory stays"),
+        browsing<hr::Formxz>("the salary changes"),
+        opening<hr::Formlz>("the resignations", &Site::hr),
         opening<payroll::Form3>("the payroll settings", &Site::payroll),
         opening<payroll::Form9>("fixed pay", &Site::payroll),
         opening<payroll::Form11>("post pay", &Site::payroll),
         {[](Site& site, Meter& meter) {
-             const OpenWindow window(open<payroll::Form4>(meter, "deductions", site.payroll).get());
+             const auto deductions = open<payroll::Form4>(meter, "deductions", site.payroll);
+             const OpenWindow window(deductions.get());
              measureAdd(meter, "deductions", window);
-             measureMoveAndFind(meter, "deductions", window, site.payroll.database.count(Select("vu5")));
+             measureMoveAndFind(meter, "deductions", window);
          },
          [](Site& site) { removeMonth(site.payroll.database, "vu5", addedMonth); }},
         {[](Site& site, Meter& meter) {
