@@ -3,7 +3,7 @@
 #include "platform/data/event.h"
 
 #include <QStringList>
-#include <map>
+#include <vector>
 
 namespace firm::bench {
 
@@ -12,35 +12,49 @@ inline constexpr int standardSize = 5000;
 
 double secondsFor(const Handler& work);
 
-// Measures the work of one case and prints a line for each piece: seconds, multiple of F, limit and peak memory.
+// Measures the pieces of work of one firm: seconds, multiple of F and peak memory, against their limits. A piece
+// may be measured several times; its figures are then the medians.
 class Meter {
 public:
-    // Prints the heading. A firm above the standard size gets limits that are larger in step.
-    Meter(const QString& title, double yardstick, int employees);
+    // A firm above the standard size gets limits that are larger in step. The label follows each name printed.
+    Meter(double yardstick, int employees, QString label = {});
 
-    // From now on a run must also stay within half as much again as it took there.
-    void compareWith(const Meter& withoutHistory) { withoutHistory_ = &withoutHistory; }
+    static void printHeading(const QString& title);
 
     void run(const QString& name, double limitInF, const Handler& work);
     // Something that a clerk waits for at the keyboard, which may take half a second at any size.
     void response(const QString& name, const Handler& work);
+
+    // Prints a line for each piece measured since the last call.
+    void printNew();
+    // The same, with each piece held against what it took in a firm without history: measured as often and in
+    // turn with it, so that the load of the machine falls alike on both.
+    void printNew(const Meter& withoutHistory);
 
     int shortfalls() const { return shortfalls_; }
 
 private:
     struct Reading {
         double seconds;
-        int megabytes;
+        int megabytes;      // at the peak, the whole program
+        int grownMegabytes; // that peak above what was in use before the work
+    };
+    struct Piece {
+        QString name;
+        double limitInSeconds;
+        QString limit;
+        std::vector<Reading> readings;
     };
 
-    static Reading measure(const Handler& work);
-    void print(const QString& name, Reading reading, const QString& limit, QStringList faults,
-               const QString& remark = {});
+    void measure(const QString& name, double limitInSeconds, const QString& limit, const Handler& work);
+    const Piece* find(const QString& name) const;
+    void print(const Piece& piece, const Piece* withoutHistory);
 
     double yardstick_;
     double scale_;
-    const Meter* withoutHistory_ = nullptr;
-    std::map<QString, double> runSeconds_;
+    std::vector<Piece> pieces_;
+    QString label_;
+    size_t printed_ = 0;
     int shortfalls_ = 0;
 };
 

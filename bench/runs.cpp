@@ -26,69 +26,145 @@ void readAttendanceClock(Site& site) {
     read(site, hr::attendanceClock(site.settings));
 }
 
-void measureAttendance(Site& site, Meter& meter) {
-    Database& database = site.hr.database;
-    const Month month = site.plan.month;
-    meter.run("attendance clock read", 4, [&] { readAttendanceClock(site); });
-    meter.run("the same file again", 3, [&] { readAttendanceClock(site); });
-    meter.run("daily processing", 4, [&] { hr::processDays(database, month.days()); });
-    meter.run("overtime check", 1, [&] { hr::creditOvertime(database, month.days()); });
-    meter.run("monthly attendance summary", 2,
-              [&] { hr::summariseMonth(database, month, sample::workingDays(month)); });
-    meter.run("missed-punch search", 3,
-              [&] { hr::findMissedPunches(database, month.days(), 8 * 60, noProgress); });
+// What a run wrote into a table: the rows of its days, of its month, or all of a staging table's.
+void removeDays(Database& database, const QString& table, const QString& dayColumn, DateRange days) {
+    database.remove(Select(table).where(dayColumn + " between ? and ?", {days.first, days.last}));
 }
 
-void measureCanteen(Site& site, Meter& meter) {
-    Database& database = site.hr.database;
-    const Month month = site.plan.month;
-    meter.run("three canteen clock reads", 5, [&] {
-        for (size_t canteen = 0; canteen < site.settings.canteenClocks.size(); ++canteen)
-            read(site, hr::canteenClock(site.settings, canteen));
-    });
-    meter.run("meal analysis", 5, [&] { hr::analyseMeals(database, month.days()); });
-    meter.run("monthly meal summary", 2, [&] { hr::summariseMeals(database, month); });
-    meter.run("fill of the employee meal report", 1, [&] { hr::stageEmployeeMeals(database, month); });
-    meter.run("fill of the department meals", 1, [&] { hr::stageDepartmentMeals(database, month, "餐厅一"); });
-    meter.run("fill of the department deductions", 1, [&] { hr::stageDepartmentDeductions(database, month); });
+void removeMonth(Database& database, const QString& table, const QString& monthColumn, const QString& key) {
+    database.remove(Select(table).whereEquals(monthColumn, key));
 }
 
-void measurePersonnel(Site& site, Meter& meter) {
-    Database& database = site.hr.database;
-    meter.run("fill of the employee list", 1, [&] {
-        hr::fillEmployeeList(database, {"0001", "9999"}, site.today);
-    });
-    meter.run("fill of the assessment list", 1, [&] { hr::fillAssessmentList(database, {"0001", "9999"}); });
+void empty(Database& database, const QString& table) {
+    database.remove(Select(table));
 }
 
-void measurePayroll(Site& site, Meter& meter) {
-    payroll::Client& client = site.payroll;
-    QWidget opener;
-    const auto preview = [&](Report report) {
-        previewReport(std::move(report), site.settings, &opener);
-        QApplication::processEvents();
+using SiteWork = std::function<void(Site&)>;
+
+Step step(const QString& name, double limitInF, SiteWork work, SiteWork undo = {}) {
+    Step made{
+        [name, limitInF, work](Site& site, Meter& meter) { meter.run(name, limitInF, [&] { work(site); }); }};
+    if (undo)
+        made.undo = [undo](Site& site) {
+            undo(site);
+            site.settle();
+        };
+    return made;
+}
+
+std::vector<Step> attendanceSteps() {
+    return {
+        step("attendance clock read", 4, readAttendanceClock,
+             [](Site& site) { removeDays(site.hr.database, "kqrecord", "kqdate", site.plan.month.days()); }),
+        step("the same file again", 3, readAttendanceClock),
+        step(
+            "daily processing", 4, [](Site& site) { hr::processDays(site.hr.database, site.plan.month.days()); },
+            [](Site& site) { removeDays(site.hr.database, "worktime", "workdate", site.plan.month.days()); }),
+        step("overtime check", 1,
+             [](Site& site) { hr::creditOvertime(site.hr.database, site.plan.month.days()); }),
+        step(
+            "monthly attendance summary", 2,
+            [](Site& site) {
+                hr::summariseMonth(site.hr.database, site.plan.month, sample::workingDays(site.plan.month));
+            },
+            [](Site& site) { removeMonth(site.hr.database, "kqcount", "kqmonth", site.plan.month.summaryKey()); }),
+        step(
+            "missed-punch search", 3,
+            [](Site& site) {
+                hr::findMissedPunches(site.hr.database, site.plan.month.days(), 8 * 60, noProgress);
+            },
+            [](Site& site) { empty(site.hr.database, "losskq"); }),
     };
-    meter.run("payroll run", 2, [&] { payroll::runPayroll(client.database, client.hr, site.plan.month); });
-    meter.run("salary table, archive and PDFs", 8, [&] { payroll::prns(client, noProgress); });
-    meter.run("pay slips, to the first page", 5, [&] { payroll::paySlips(client, noProgress, preview); });
-    meter.run("bank lists, to their first pages", 5, [&] { payroll::prng(client, noProgress, preview); });
-    meter.run("sheet preview, to the first page", 5, [&] { preview(payroll::sheetPreview(client).report); });
-    meter.run("reload of the month", 2, [&] {
-        payroll::reloadFromArchive(client.database,
-                                   Select("vupayrollto").whereEquals("yearmon", site.plan.month.payKey()));
-    });
+}
+
+std::vector<Step> canteenSteps() {
+    return {
+        step(
+            "three canteen clock reads", 5,
+            [](Site& site) {
+                for (size_t canteen = 0; canteen < site.settings.canteenClocks.size(); ++canteen)
+                    read(site, hr::canteenClock(site.settings, canteen));
+            },
+            [](Site& site) { removeDays(site.hr.database, "ftkq", "kqdate", site.plan.month.days()); }),
+        step("meal analysis", 5, [](Site& site) { hr::analyseMeals(site.hr.database, site.plan.month.days()); }),
+        step(
+            "monthly meal summary", 2, [](Site& site) { hr::summariseMeals(site.hr.database, site.plan.month); },
+            [](Site& site) { removeMonth(site.hr.database, "ftcount", "kmonth", site.plan.month.summaryKey()); }),
+        step(
+            "fill of the employee meal report", 1,
+            [](Site& site) { hr::stageEmployeeMeals(site.hr.database, site.plan.month); },
+            [](Site& site) { empty(site.hr.database, "ftcrp"); }),
+        step(
+            "fill of the department meals", 1,
+            [](Site& site) { hr::stageDepartmentMeals(site.hr.database, site.plan.month, "餐厅一"); },
+            [](Site& site) { empty(site.hr.database, "bmftc"); }),
+        step(
+            "fill of the department deductions", 1,
+            [](Site& site) { hr::stageDepartmentDeductions(site.hr.database, site.plan.month); },
+            [](Site& site) { empty(site.hr.database, "bmftk"); }),
+    };
+}
+
+std::vector<Step> personnelSteps() {
+    return {
+        step(
+            "fill of the employee list", 1,
+            [](Site& site) {
+                hr::fillEmployeeList(site.hr.database, {"0001", "9999"}, site.today);
+            },
+            [](Site& site) { empty(site.hr.database, "zgrep"); }),
+        step("fill of the assessment list", 1,
+             [](Site& site) {
+                 hr::fillAssessmentList(site.hr.database, {"0001", "9999"});
+             }),
+    };
+}
+
+// As the preview's window shows it.
+void preview(Site& site, Report report) {
+    QWidget opener;
+    previewReport(std::move(report), site.settings, &opener);
+    QApplication::processEvents();
+}
+
+std::vector<Step> payrollSteps() {
+    return {
+        step("payroll run", 2,
+             [](Site& site) { payroll::runPayroll(site.payroll.database, site.payroll.hr, site.plan.month); }),
+        step(
+            "salary table, archive and PDFs", 8, [](Site& site) { payroll::prns(site.payroll, noProgress); },
+            [](Site& site) {
+                removeMonth(site.payroll.database, "vupayrollto", "yearmon", site.plan.month.payKey());
+            }),
+        step("pay slips, to the first page", 5,
+             [](Site& site) {
+                 payroll::paySlips(site.payroll, noProgress, [&](Report report) { preview(site, std::move(report)); });
+             }),
+        step("bank lists, to their first pages", 5,
+             [](Site& site) {
+                 payroll::prng(site.payroll, noProgress, [&](Report report) { preview(site, std::move(report)); });
+             }),
+        step("sheet preview, to the first page", 5,
+             [](Site& site) { preview(site, payroll::sheetPreview(site.payroll).report); }),
+        step("reload of the month", 2,
+             [](Site& site) {
+                 payroll::reloadFromArchive(
+                     site.payroll.database,
+                     Select("vupayrollto").whereEquals("yearmon", site.plan.month.payKey()));
+             }),
+    };
 }
 
 } // namespace
 
-void measureRuns(Site& site, Meter& meter) {
-    measureAttendance(site, meter);
-    measureCanteen(site, meter);
-    measurePersonnel(site, meter);
-    measurePayroll(site, meter);
+std::vector<Step> runSteps() {
+    std::vector<Step> steps;
+    for (std::vector<Step> (*part)() : {attendanceSteps, canteenSteps, personnelSteps, payrollSteps})
+        std::ranges::move(part(), std::back_inserter(steps));
+    return steps;
 }
 
-void addHistory(Site& site, Meter& meter) {
+void addHistory(Site& site, Meter& meter, int years) {
     constexpr int months = 12;
     Database& database = site.hr.database;
     const DateRange present = site.plan.month.days();
@@ -109,6 +185,8 @@ void addHistory(Site& site, Meter& meter) {
         payroll::runPayroll(site.payroll.database, site.payroll.hr, month);
         payroll::paySlips(site.payroll, noProgress, [](const Report&) {}); // archives the month
     }
+    if (years > 1)
+        sample::repeatHistory(site.settings, site.plan, years);
     sample::writeClockFiles(site.settings, site.plan, present);
     site.settle();
 }

@@ -16,6 +16,7 @@ create table khrecord (
     jdname text, sdate date
 );
 create index khrecord_zgid on khrecord (zgid);
+create index khrecord_quarter on khrecord (zgid, jdname);
 
 -- Added marks can lift a total above 100.
 create table djset (startm double, endm double, djname text);

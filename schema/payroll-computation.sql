@@ -18,3 +18,4 @@ create table vupayrollto (
     bhsutot double, bhtt double, total double
 );
 create index vupayrollto_month on vupayrollto (yearmon, num);
+create index vupayrollto_num on vupayrollto (num);

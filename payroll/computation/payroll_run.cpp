@@ -109,10 +109,9 @@ PayInputs loadInputs(Database& payroll, Database& hr, Month month) {
 void runPayroll(Database& payroll, Database& hr, Month month, const Progress& progress) {
     payroll.underRunLock([&] {
         const PayInputs inputs = loadInputs(payroll, hr, month);
-        const int allSummaries = hr.count(Select("kqcount"));
-        progress(0, allSummaries);
-        const std::vector<PayrollRow> rows =
-            computePayroll(inputs, [&](int done, int /*total*/) { progress(done, allSummaries); });
+        // The bar counts the month's summaries alone, so that it fills and the months kept cost nothing.
+        progress(0, int(inputs.attendance.size()));
+        const std::vector<PayrollRow> rows = computePayroll(inputs, progress);
 
         payroll.remove(workingPayroll);
         BulkWriter writer(payroll, workingPayroll.table(), payrollColumnNames());

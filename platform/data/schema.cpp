@@ -26,6 +26,8 @@ void createMissingTables(Database& database, const QString& schema) {
     static const QRegularExpression comment("--[^\n]*");
     static const QRegularExpression createTable(R"(^create table (\w+) \((.*)\)$)",
                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression createIndex(R"(^create (unique )?index (.*)$)",
+                                                QRegularExpression::DotMatchesEverythingOption);
     database.underRunLock([&] {
         bool tableIsNew = false;
         for (const QString& text : QString(schema).remove(comment).split(u';')) {
@@ -36,6 +38,9 @@ void createMissingTables(Database& database, const QString& schema) {
             }
             if (tableIsNew && !statement.isEmpty())
                 database.execute(statement);
+            else if (const auto index = createIndex.match(statement); index.hasMatch())
+                // A table made by an earlier version gets the indexes that came later.
+                database.execute("create " + index.captured(1) + "index if not exists " + index.captured(2));
         }
     });
 }

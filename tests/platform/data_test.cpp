@@ -160,12 +160,21 @@ private slots:
         QCOMPARE(reader.count(Select("item")), 3);
     }
 
-    void settingUpAgainTouchesNoTable() {
+    void settingUpAgainTouchesNoTableButAddsItsNewIndexes() {
         Items f;
         f.rows.remove();
-        createMissingTables(f.hr, schema + "create table other (x text); insert into other (x) values ('1');");
+        const auto indexes = [&] {
+            return f.hr.count(onPostgres() ? Select("pg_indexes").where("tablename='item'")
+                                           : Select("sqlite_master").where("type='index' and tbl_name='item'"));
+        };
+        const int before = indexes();
+        const QString later = schema + "create index item_amount on item (amount);\n"
+                                       "create table other (x text); insert into other (x) values ('1');";
+        createMissingTables(f.hr, later);
+        createMissingTables(f.hr, later);
         QCOMPARE(f.stored(), "b|2 c|3");
         QCOMPARE(tableText(f.hr, "other"), QStringList{"1"});
+        QCOMPARE(indexes(), before + 1);
     }
 
     void anUnreachableCatalogIsNamedAndNotCreated() {

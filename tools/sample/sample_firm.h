@@ -25,6 +25,11 @@ void writeMonthInputs(const Settings& settings, const Plan& plan, Month month);
 // Replaces the four clock files. A month has about 50 attendance and 50 canteen punches per employee.
 void writeClockFiles(const Settings& settings, const Plan& plan, DateRange days);
 
+// Repeats the twelve months before the plan's month, which must have been closed, further back year by year, and
+// the personnel records with them, until the firm has kept that many years. Each table whose rows belong to a
+// month or a date is repeated, but for the punches and the daily rows. Written in bulk: no run is made.
+void repeatHistory(const Settings& settings, const Plan& plan, int years);
+
 // Mondays to Fridays: the days to be worked, as the monthly summary asks for them.
 int workingDays(Month month);
 

@@ -270,7 +270,7 @@ private slots:
         expectMonth("200201");
         sheet.click("loa");
         const auto* bar = sheet.control<QProgressBar>("ProgressBar1");
-        QCOMPARE(std::pair(bar->value(), bar->maximum()), std::pair(5, 6));
+        QCOMPARE(std::pair(bar->value(), bar->maximum()), std::pair(5, 5)); // of this month's summaries alone
         QCOMPARE(sheet.rows("DataGrid1").mid(5), QStringList{"2002/01|总务部|0006|固定|||||1500.5|0|0|0|0"});
         QCOMPARE(sheet.currentRow("DataGrid1"), 5);
         sheet.click("al");
