@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -100,6 +101,10 @@ public:
         const Columns* columns = grid_.rows_ ? grid_.rows_->columns() : nullptr;
         if (!index.isValid() || !columns || !columns->has(nameOf(index)))
             return {};
+        if (!grid_.rows_->isRead(index.row())) {
+            grid_.readRowsOnShow();
+            return {};
+        }
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return grid_.rows_->valueAt(index.row(), nameOf(index)).text();
         if (role != Qt::TextAlignmentRole)
@@ -131,22 +136,11 @@ public:
                });
     }
 
-    bool canFetchMore(const QModelIndex& /*parent*/) const override {
-        return grid_.rows_ && grid_.rows_->canFetchMore() && !grid_.following_ && !fetching_;
-    }
-
-    void fetchMore(const QModelIndex& /*parent*/) override {
-        // The view would ask again while the message about a failure is still up.
-        const QScopedValueRollback paused(fetching_, true);
-        guarded(&grid_, [this] { grid_.rows_->fetchMore(); });
-    }
-
 private:
     const QString& nameOf(const QModelIndex& index) const { return grid_.columns_[size_t(index.column())].name; }
 
     Grid& grid_;
     int rowCount_ = 0;
-    bool fetching_ = false;
 };
 
 Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns columns)
@@ -167,7 +161,10 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
     // A grid of few columns has room to be generous with them.
     const int digits = std::clamp(80 / std::max(int(columns_.size()), 1), 6, 16);
     horizontalHeader()->setDefaultSectionSize(digits * fontMetrics().horizontalAdvance(u'0'));
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumns(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        readFailed_ = false;
+        fitColumns();
+    });
     rows.changed.add([this] { followRows(); });
     rows.moved.add([this] {
         if (QWidget* editor = indexWidget(currentIndex()))
@@ -228,6 +225,25 @@ void Grid::showCurrentRow(int column) {
     const QModelIndex current = model_->index(rows_->position(), std::max(column, 0));
     const auto extent = model_->editable ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | extent);
+}
+
+// Painting may not ask the database, nor show a failure: the rows on show are read as soon as it is done.
+void Grid::readRowsOnShow() {
+    if (reading_ || readFailed_)
+        return;
+    reading_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reading_ = false;
+        if (!rows_)
+            return;
+        const int first = std::max(rowAt(0), 0);
+        const int last = rowAt(viewport()->height() - 1);
+        constexpr int mostOnShow = 200;
+        const int onShow = last < 0 ? first + mostOnShow : std::min(last, first + mostOnShow);
+        readFailed_ = !guarded(this, [&] { rows_->read(first, onShow); });
+        if (!readFailed_)
+            viewport()->update();
+    });
 }
 
 // Columns only ever widen, so the list does not jump about and nothing in view is cut short.
