@@ -67,13 +67,13 @@ void DataControl::open(const Select& select) {
     columns.push_back({rowId, ColumnType::Integer});
 
     const Rows first = fetch(select.limit(rowsPerPage));
-    const int counted = first.size() < rowsPerPage ? int(first.size()) : database_.count(select);
     dropPending();
     select_ = select;
     columns_ = std::make_shared<const Columns>(std::move(columns));
     read_.clear();
     listed_.clear();
-    stored_ = counted;
+    stored_ = int(first.size());
+    counted_ = first.size() < rowsPerPage;
     keep(0, first);
     arriveAt(0);
 }
@@ -89,6 +89,7 @@ void DataControl::close() {
     read_.clear();
     listed_.clear();
     stored_ = 0;
+    counted_ = true;
     arriveAt(0);
 }
 
@@ -97,7 +98,7 @@ Rows DataControl::fetch(const Select& select) const {
 }
 
 const Row* DataControl::rowAt(int row) const {
-    if (row < 0 || row >= count())
+    if (row < 0 || row >= rowsKnown())
         return nullptr;
     if (row >= stored_)
         return &listed_[size_t(row - stored_)];
@@ -123,12 +124,42 @@ void DataControl::read(int first, int last) {
 
 // From the row outwards, so that a row found far down is read on from, not counted up to.
 void DataControl::readAround(int row) {
+    if (!counted_ && row + rowsAround >= stored_)
+        readOn();
+    if (!counted_ && row >= stored_)
+        countRows();
     for (int below = std::max(row, 0); below < std::min(row + rowsAround, stored_); ++below)
         if (!isRead(below))
             readPage(below);
     for (int above = std::min(row, stored_) - 1; above >= std::max(row - rowsAround, 0); --above)
         if (!isRead(above))
             readPage(above);
+}
+
+void DataControl::readOn() {
+    if (counted_)
+        return;
+    const Rows page = fetch(beyond(unlisted(), *rowAt(stored_ - 1), false).limit(rowsPerPage));
+    stored_ += int(page.size());
+    counted_ = page.size() < rowsPerPage;
+    keep(stored_ - int(page.size()), page);
+    changed.raise();
+}
+
+// Rows of the query beyond those known are counted only when the end of the list is needed.
+void DataControl::countRows() {
+    if (counted_)
+        return;
+    const int counted = database_.count(*select_);
+    if (counted < stored_)
+        throw ListChanged();
+    stored_ = counted;
+    counted_ = true;
+}
+
+int DataControl::count() {
+    countRows();
+    return rowsKnown();
 }
 
 // A page is read on from a neighbour that has been read, so that scrolling neither skips a row nor shows one
@@ -151,7 +182,7 @@ void DataControl::readPage(int row) {
         return keep(row, page);
     }
     const Row* next = rowAt(row + 1);
-    const bool nearTheEnd = row >= stored_ - rowsPerPage;
+    const bool nearTheEnd = counted_ && row >= stored_ - rowsPerPage;
     if (next || nearTheEnd) {
         const int above = next ? row + 1 : stored_;
         Rows page =
@@ -209,8 +240,9 @@ std::optional<int> DataControl::positionOf(Bookmark bookmark) {
     if (found.empty())
         return {};
     const int place = database_.count(beyond(query, found.front(), true));
-    if (place >= stored_)
+    if (place >= stored_ && counted_)
         throw ListChanged();
+    stored_ = std::max(stored_, place + 1); // the rows before it are read when they are needed
     keep(place, found);
     return place;
 }
@@ -235,7 +267,7 @@ void DataControl::moveTo(int row) {
     readAround(row);
     if (row != position_)
         leaveRow();
-    arriveAt(std::clamp(row, -1, count()));
+    arriveAt(std::clamp(row, -1, rowsKnown()));
 }
 
 void DataControl::moveToBookmark(Bookmark bookmark) {
@@ -246,6 +278,7 @@ void DataControl::listLast(Bookmark bookmark) {
     const std::optional<int> place = positionOf(bookmark);
     if (!place)
         return;
+    countRows();
     readAround(stored_ - 1);
     leaveRow();
     if (*place >= stored_) {
@@ -256,20 +289,22 @@ void DataControl::listLast(Bookmark bookmark) {
         forget(*place);
         listAtTheEnd(std::move(row));
     }
-    arriveAt(count() - 1);
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::moveLast() {
-    moveTo(count() - 1);
+    countRows();
+    moveTo(rowsKnown() - 1);
 }
 
 void DataControl::moveNext() {
-    if (position_ < count())
+    if (position_ < rowsKnown())
         moveTo(position_ + 1);
 }
 
 void DataControl::stepForward() {
-    moveTo(std::min(position_ + 1, count() - 1));
+    readAround(position_ + 1);
+    moveTo(std::min(position_ + 1, rowsKnown() - 1));
 }
 
 void DataControl::stepBack() {
@@ -277,7 +312,8 @@ void DataControl::stepBack() {
 }
 
 void DataControl::movePastTheEnd() {
-    moveTo(count());
+    countRows();
+    moveTo(rowsKnown());
 }
 
 void DataControl::arriveAt(int row) {
@@ -308,10 +344,11 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
+    countRows();
     leaveRow();
     positionBeforeAdding_ = position_;
     listed_.emplace_back(columns_);
-    arriveAt(count() - 1);
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::edit(const QString& column, const QString& text) {
@@ -341,6 +378,8 @@ bool DataControl::save(const Record& values) {
 void DataControl::saveAll(const std::vector<Record>& records, const Handler& alongside) {
     if (!hasRow() || records.empty())
         return;
+    if (records.size() > 1)
+        countRows();
     Rows saved;
     const Handler writeAll = [&] {
         if (alongside)
@@ -354,23 +393,25 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
     *rowAt(position_) = saved.front();
     std::for_each(saved.begin() + 1, saved.end(), [this](Row& row) { listAtTheEnd(std::move(row)); });
     if (saved.size() > 1)
-        position_ = count() - 1;
+        position_ = rowsKnown() - 1;
     changed.raise();
 }
 
 void DataControl::append(const Record& values) {
     if (!select_)
         return;
+    countRows();
     writePending();
     Row added = written(Row(columns_), values);
     dropPending();
     listAtTheEnd(std::move(added));
-    arriveAt(count() - 1);
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::adopt(Bookmark bookmark) {
     if (!select_)
         return;
+    countRows();
     Rows adopted;
     // A row that the query finds now but did not when it was counted is new to the list, and goes to its end.
     if (const Select query = unlisted();

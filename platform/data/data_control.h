@@ -21,16 +21,22 @@ public:
     explicit DataControl(Database& database) : database_(database) {}
 
     // Runs the query and makes its first row current. Its rows are read from the database as they are needed, a
-    // page at a time: the count, the last row and the place of a bookmark are asked of the database.
+    // page at a time: the count, the last row and the place of a bookmark are asked of the database, and only
+    // when they are needed.
     void open(const Select& select);
     void requery();
     // Lets go of the query and its rows.
     void close();
 
-    int count() const { return stored_ + int(listed_.size()); }
-    bool isEmpty() const { return count() == 0; }
+    // Counts the rows if that has not been done.
+    int count();
+    // The rows known so far: more may follow while the list can be read on. For views.
+    int rowsKnown() const { return stored_ + int(listed_.size()); }
+    bool canReadOn() const { return !counted_; }
+    void readOn();
+    bool isEmpty() const { return rowsKnown() == 0; }
     int position() const { return position_; }
-    bool hasRow() const { return position_ >= 0 && position_ < count(); }
+    bool hasRow() const { return position_ >= 0 && position_ < rowsKnown(); }
     bool isAdding() const;
     Bookmark bookmark() const;
 
@@ -91,6 +97,7 @@ private:
     const Row* rowAt(int row) const;
     Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
     Select unlisted() const;
+    void countRows();
     void readAround(int row);
     void readPage(int row);
     void keep(int first, const Rows& rows);
@@ -112,6 +119,7 @@ private:
     // The list is the query's rows, as many as were counted, then the rows listed at its end: written here,
     // adopted or listed last, and a begun row. The query leaves out the rows listed at the end.
     int stored_ = 0;
+    bool counted_ = true;     // else stored_ is only as many as are known, and nothing is listed at the end
     std::map<int, Row> read_; // of the query's rows, by their place in the list
     Rows listed_;
     int position_ = 0;

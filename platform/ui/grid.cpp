@@ -78,7 +78,7 @@ public:
 
     // Rows come and go at the end and all are redrawn. Unlike a reset this is safe in the middle of a click.
     void catchUp() {
-        const int count = grid_.rows_->count();
+        const int count = grid_.rows_->rowsKnown();
         if (count > rowCount_) {
             beginInsertRows({}, rowCount_, count - 1);
             rowCount_ = count;
@@ -114,6 +114,16 @@ public:
         return int(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
 
+    bool canFetchMore(const QModelIndex& /*parent*/) const override {
+        return grid_.rows_ && grid_.rows_->canReadOn() && !grid_.following_ && !fetching_;
+    }
+
+    void fetchMore(const QModelIndex& /*parent*/) override {
+        // The view would ask again while the message about a failure is still up.
+        const QScopedValueRollback paused(fetching_, true);
+        guarded(&grid_, [this] { grid_.rows_->readOn(); });
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return grid_.columns_.at(size_t(section)).caption;
@@ -141,6 +151,7 @@ private:
 
     Grid& grid_;
     int rowCount_ = 0;
+    bool fetching_ = false;
 };
 
 Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns columns)

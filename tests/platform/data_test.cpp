@@ -159,12 +159,15 @@ private slots:
 
     void aLongListIsReadAsItIsWalked() {
         LongList f;
-        QCOMPARE(f.rows.count(), LongList::rowCount);
-        QVERIFY(!f.rows.isRead(LongList::rowCount / 2));
+        QVERIFY(f.rows.canReadOn()); // not counted until the end is needed
         std::vector<int> walked;
         for (; f.rows.hasRow(); f.rows.moveNext())
             walked.push_back(f.pieces());
         QVERIFY(walked == f.expected);
+        QVERIFY(!f.rows.canReadOn());
+        f.rows.requery();
+        QCOMPARE(f.rows.count(), LongList::rowCount);
+        QVERIFY(!f.rows.isRead(LongList::rowCount / 2));
 
         for (const auto& [moves, position] : std::vector<std::pair<std::function<void(DataControl&)>, int>>{
                  {[](DataControl& rows) { rows.moveLast(); }, LongList::rowCount - 1},
