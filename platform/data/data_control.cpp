@@ -53,7 +53,11 @@ Select beyond(const Select& select, const Row& row, bool before) {
             sameValues.push_back(value);
     }
     // Nothing comes before the first row; "0=1" keeps the query well formed all the same.
-    return select.where(alternatives.isEmpty() ? "0=1" : alternatives.join(" or "), values);
+    const Select beyondRow = select.where(alternatives.isEmpty() ? "0=1" : alternatives.join(" or "), values);
+    // The same rows once more, as a range that an index of the order can start from.
+    const QString first = bracketed((select.order() + QStringList{rowId}).front());
+    const Value& firstValue = row[(select.order() + QStringList{rowId}).front()];
+    return before || firstValue.isNull() ? beyondRow : beyondRow.where(first + ">=?", {firstValue});
 }
 
 } // namespace
