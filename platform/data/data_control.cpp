@@ -157,8 +157,11 @@ void DataControl::countRows() {
     const int counted = database_.count(*select_);
     if (counted < stored_)
         throw ListChanged();
+    const bool more = counted > stored_;
     stored_ = counted;
     counted_ = true;
+    if (more)
+        changed.raise();
 }
 
 int DataControl::count() {

@@ -298,6 +298,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         guarded(this, [this] { rows_->stepBack(); });
     else if (stepKeys_ && control && event->key() == Qt::Key_Y)
         guarded(this, [this] { rows_->stepForward(); });
+    else if (control && event->key() == Qt::Key_End && rows_->canReadOn()) // the view knows only the rows read
+        guarded(this, [this] { rows_->moveLast(); });
     else if (model_->editable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         stepColumn(1);
     else
