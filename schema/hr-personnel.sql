@@ -1,4 +1,5 @@
 -- Resignations, assessments, rewards and penalties, dormitory stays, salary changes and the two printed lists.
+-- The records are listed by their indexes' order, a page at a time, however many years they hold.
 
 create table tzglz (
     zgid text, zgname text, sex text, workdate date, bmid text, lzd date, writedate date, jobid text, jobcid text,
@@ -15,8 +16,7 @@ create table khrecord (
     zgid text, zgname text, bmid text, jobid text, maker double, addm double, mcount double, djname text,
     jdname text, sdate date
 );
-create index khrecord_zgid on khrecord (zgid);
-create index khrecord_quarter on khrecord (zgid, jdname);
+create index khrecord_zgid on khrecord (zgid, jdname);
 
 -- Added marks can lift a total above 100.
 create table djset (startm double, endm double, djname text);
@@ -33,14 +33,17 @@ create table khcrp (
 );
 
 create table jc (zgid text, zgname text, bmid text, jobid text, su text, jcid text, sdate date);
+create index jc_sdate on jc (sdate, zgid);
 
 create table zsred (zgid text, zgname text, bmid text, jobid text, sdate date, edate date);
+create index zsred_zgid on zsred (zgid);
 
 create table xzhd (
     zgid text, zgname text, bmid text, jobid text, sxdate date, studyid text, workdate date, writedate date,
     jobc text, jobj text, xzid text, beizu text,
     xben double, xjob double, xhouse double, xmange double, xfull double, xother double, xcount double, xzl text
 );
+create index xzhd_zgid on xzhd (zgid);
 
 create table xzl (xzlid text, xzlname text);
 insert into xzl (xzlid, xzlname) values ('1', '月薪'), ('2', '日薪'), ('3', '计件');

@@ -10,7 +10,7 @@ class Formftfx : public HrWindow {
 public:
     explicit Formftfx(Client& hrClient);
 
-    void load() override { punches_.openLazily(Select("ftkq")); }
+    void load() override { punches_.open(Select("ftkq")); }
 
 private:
     DateRange chosenDays() const;

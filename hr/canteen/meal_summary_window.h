@@ -9,7 +9,7 @@ class Formftcount : public RecordToolbarEditor {
 public:
     explicit Formftcount(Client& hrClient);
 
-    void load() override { rows.openLazily(listQuery); }
+    void load() override { rows.open(listQuery); }
 
 private:
     Grid* summaryGrid(const GridColumns& figures);

@@ -33,7 +33,7 @@ QLayout* HrWindow::countLine() {
     return row({"合计", count_, "记录"});
 }
 
-void HrWindow::showCountOf(const DataControl& rows) {
+void HrWindow::showCountOf(DataControl& rows) {
     if (count_)
         count_->setText(QString::number(rows.count()));
 }

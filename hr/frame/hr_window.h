@@ -27,7 +27,7 @@ protected:
     // 合计 [Textcount] 记录
     QLayout* countLine();
     // Does nothing in a window without that line.
-    void showCountOf(const DataControl& rows);
+    void showCountOf(DataControl& rows);
 
     Client& client;
     Database& database;

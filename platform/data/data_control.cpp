@@ -5,11 +5,20 @@
 namespace firm {
 namespace {
 
-constexpr int rowsPerFetch = 500;
+constexpr int rowsPerPage = 200;
+// More than a grid shows at once, so that one that shows the current row has no row left to read.
+constexpr int rowsAround = 100;
 
 class Conflict : public Failure {
 public:
     Conflict() : Failure("这条记录已被其他工作站修改或删除，本次操作没有执行。请重新读取资料后再试。") {}
+};
+
+// Rows were added or deleted elsewhere since the list was counted, so a page no longer fits where it was asked
+// for.
+class ListChanged : public Failure {
+public:
+    ListChanged() : Failure("列表中的资料已被其他工作站增删，本次操作没有执行。请重新读取资料后再试。") {}
 };
 
 DataControl::Bookmark keyOf(const Row& row) {
@@ -21,30 +30,39 @@ bool holdsAValue(const Record& record) {
     return std::ranges::any_of(record, [](const auto& field) { return !field.second.key().isEmpty(); });
 }
 
+// The rows that the query's order puts after this one (or before it), nulls first and ties by the hidden key.
+Select beyond(const Select& select, const Row& row, bool before) {
+    QStringList alternatives;
+    Values values;
+    QString sameSoFar;
+    Values sameValues;
+    for (const QString& column : select.order() + QStringList{rowId}) {
+        const Value& value = row[column];
+        const QString name = bracketed(column);
+        const QString prefix = sameSoFar.isEmpty() ? "" : sameSoFar + " and ";
+        if (!value.isNull() || !before) {
+            alternatives << prefix + (value.isNull() ? name + " is not null"
+                                      : before       ? '(' + name + " is null or " + name + "<?)"
+                                                     : name + ">?");
+            values.insert(values.end(), sameValues.begin(), sameValues.end());
+            if (!value.isNull())
+                values.push_back(value);
+        }
+        sameSoFar = prefix + name + (value.isNull() ? " is null" : "=?");
+        if (!value.isNull())
+            sameValues.push_back(value);
+    }
+    // Nothing comes before the first row; "0=1" keeps the query well formed all the same.
+    const Select beyondRow = select.where(alternatives.isEmpty() ? "0=1" : alternatives.join(" or "), values);
+    // The same rows once more, as a range that an index of the order can start from.
+    const QString first = bracketed((select.order() + QStringList{rowId}).front());
+    const Value& firstValue = row[(select.order() + QStringList{rowId}).front()];
+    return before || firstValue.isNull() ? beyondRow : beyondRow.where(first + ">=?", {firstValue});
+}
+
 } // namespace
 
 void DataControl::open(const Select& select) {
-    load(select, false);
-}
-
-void DataControl::openLazily(const Select& select) {
-    load(select, true);
-}
-
-void DataControl::requery() {
-    if (select_)
-        load(*select_, lazy_);
-}
-
-void DataControl::close() {
-    leaveRow();
-    select_.reset();
-    moreToFetch_ = false;
-    rows_.clear();
-    arriveAt(0);
-}
-
-void DataControl::load(const Select& select, bool lazily) {
     writePending();
     const Columns& table = database_.columnsOf(select.table());
     std::vector<Column> columns;
@@ -52,13 +70,30 @@ void DataControl::load(const Select& select, bool lazily) {
         columns.push_back(table[name]);
     columns.push_back({rowId, ColumnType::Integer});
 
-    Rows fetched = fetch(lazily ? select.limit(rowsPerFetch) : select);
+    const Rows first = fetch(select.limit(rowsPerPage));
     dropPending();
-    rows_ = std::move(fetched);
-    columns_ = std::make_shared<const Columns>(std::move(columns));
     select_ = select;
-    lazy_ = lazily;
-    moreToFetch_ = lazily && count() == rowsPerFetch;
+    columns_ = std::make_shared<const Columns>(std::move(columns));
+    read_.clear();
+    listed_.clear();
+    stored_ = int(first.size());
+    counted_ = first.size() < rowsPerPage;
+    keep(0, first);
+    arriveAt(0);
+}
+
+void DataControl::requery() {
+    if (select_)
+        open(*select_);
+}
+
+void DataControl::close() {
+    leaveRow();
+    select_.reset();
+    read_.clear();
+    listed_.clear();
+    stored_ = 0;
+    counted_ = true;
     arriveAt(0);
 }
 
@@ -66,71 +101,217 @@ Rows DataControl::fetch(const Select& select) const {
     return database_.rows(select.columns(database_.columnsOf(select.table()).names() << rowId));
 }
 
-void DataControl::fetchMore() {
-    if (!moreToFetch_)
+const Row* DataControl::rowAt(int row) const {
+    if (row < 0 || row >= rowsKnown())
+        return nullptr;
+    if (row >= stored_)
+        return &listed_[size_t(row - stored_)];
+    const auto found = read_.find(row);
+    return found == read_.end() ? nullptr : &found->second;
+}
+
+// The query without the rows that are listed at the end.
+Select DataControl::unlisted() const {
+    Values keys;
+    for (const Row& row : listed_)
+        if (keyOf(row) != 0)
+            keys.push_back(keyOf(row));
+    return keys.empty() ? *select_
+                        : select_->where(rowId + " not in (" + placeholders(qsizetype(keys.size())) + ')', keys);
+}
+
+void DataControl::read(int first, int last) {
+    for (int row = std::max(first, 0); row <= std::min(last, stored_ - 1); ++row)
+        if (!isRead(row))
+            readPage(row);
+}
+
+// From the row outwards, so that a row found far down is read on from, not counted up to.
+void DataControl::readAround(int row) {
+    if (!counted_ && row + rowsAround >= stored_)
+        readOn();
+    if (!counted_ && row >= stored_)
+        countRows();
+    for (int below = std::max(row, 0); below < std::min(row + rowsAround, stored_); ++below)
+        if (!isRead(below))
+            readPage(below);
+    for (int above = std::min(row, stored_) - 1; above >= std::max(row - rowsAround, 0); --above)
+        if (!isRead(above))
+            readPage(above);
+}
+
+void DataControl::readOn() {
+    if (counted_)
         return;
-    Rows more = fetch(select_->where(rowId + ">?", {keyOf(rows_.back())}).limit(rowsPerFetch));
-    moreToFetch_ = more.size() == rowsPerFetch;
-    std::ranges::move(more, std::back_inserter(rows_));
+    const Rows page = fetch(beyond(unlisted(), *rowAt(stored_ - 1), false).limit(rowsPerPage));
+    stored_ += int(page.size());
+    counted_ = page.size() < rowsPerPage;
+    keep(stored_ - int(page.size()), page);
     changed.raise();
 }
 
-void DataControl::fetchAll() {
-    while (moreToFetch_)
-        fetchMore();
+// Rows of the query beyond those known are counted only when the end of the list is needed.
+void DataControl::countRows() {
+    if (counted_)
+        return;
+    const int counted = database_.count(*select_);
+    if (counted < stored_)
+        throw ListChanged();
+    const bool more = counted > stored_;
+    stored_ = counted;
+    counted_ = true;
+    if (more)
+        changed.raise();
+}
+
+int DataControl::count() {
+    countRows();
+    return rowsKnown();
+}
+
+// A page is read on from a neighbour that has been read, so that scrolling neither skips a row nor shows one
+// twice; otherwise from the end, or by its place.
+void DataControl::readPage(int row) {
+    const Select query = unlisted();
+    if (const Row* previous = rowAt(row - 1)) {
+        const Rows page = fetch(beyond(query, *previous, false).limit(rowsPerPage));
+        const int expected = std::min(rowsPerPage, stored_ - row);
+        if (int(page.size()) < expected) {
+            // The list ends sooner, perhaps because a row here was changed out of it.
+            if (read_.lower_bound(row) != read_.end())
+                throw ListChanged();
+            const int lost = stored_ - row - int(page.size());
+            stored_ -= lost;
+            for (int* place : {&position_, &positionBeforeAdding_})
+                if (*place > stored_)
+                    *place = std::max(*place - lost, stored_);
+        }
+        return keep(row, page);
+    }
+    const Row* next = rowAt(row + 1);
+    const bool nearTheEnd = counted_ && row >= stored_ - rowsPerPage;
+    if (next || nearTheEnd) {
+        const int above = next ? row + 1 : stored_;
+        Rows page =
+            fetch((next ? beyond(query, *next, true) : query).reversed().limit(std::min(rowsPerPage, above)));
+        if (int(page.size()) < std::min(rowsPerPage, above))
+            throw ListChanged();
+        std::ranges::reverse(page);
+        return keep(above - int(page.size()), page);
+    }
+    const Rows page = fetch(query.offset(row).limit(rowsPerPage));
+    if (page.empty())
+        throw ListChanged();
+    keep(row, page);
+}
+
+// Rows already read stay as they are: the current one may be written, and must be compared with what was read.
+void DataControl::keep(int first, const Rows& rows) {
+    for (size_t index = 0; index < rows.size() && first + int(index) < stored_; ++index)
+        read_.try_emplace(first + int(index), rows[index]);
+}
+
+// Takes a row out of the query's part of the list; the rows after it move up.
+void DataControl::forget(int row) {
+    std::map<int, Row> after;
+    for (auto moving = read_.upper_bound(row); moving != read_.end(); ++moving)
+        after.emplace_hint(after.end(), moving->first - 1, std::move(moving->second));
+    read_.erase(read_.lower_bound(row), read_.end());
+    read_.merge(after);
+    --stored_;
+}
+
+void DataControl::listAtTheEnd(Row row) {
+    listed_.push_back(std::move(row));
+}
+
+// Where the row stands in the list, reading it if need be; nothing if neither the list nor the query has it.
+std::optional<int> DataControl::placeRead(Bookmark bookmark) const {
+    if (bookmark == 0)
+        return {};
+    if (const auto found = std::ranges::find(listed_, bookmark, keyOf); found != listed_.end())
+        return stored_ + int(found - listed_.begin());
+    for (const auto& [place, row] : read_)
+        if (keyOf(row) == bookmark)
+            return place;
+    return {};
+}
+
+std::optional<int> DataControl::positionOf(Bookmark bookmark) {
+    if (bookmark == 0 || !select_)
+        return {};
+    if (const std::optional<int> place = placeRead(bookmark))
+        return place;
+    const Select query = unlisted();
+    const Rows found = fetch(query.whereEquals(rowId, bookmark));
+    if (found.empty())
+        return {};
+    const int place = database_.count(beyond(query, found.front(), true));
+    if (place >= stored_ && counted_)
+        throw ListChanged();
+    stored_ = std::max(stored_, place + 1); // the rows before it are read when they are needed
+    keep(place, found);
+    return place;
 }
 
 DataControl::Bookmark DataControl::bookmark() const {
-    return hasRow() ? keyOf(rows_[size_t(position_)]) : 0;
+    const Row* row = rowAt(position_);
+    return row ? keyOf(*row) : 0;
 }
 
 Value DataControl::valueAt(int row, const QString& column) const {
-    if (row < 0 || row >= count())
+    const Row* stored = rowAt(row);
+    if (!stored)
         return {};
     if (const auto edited = edits_.find(column); row == position_ && edited != edits_.end())
         return edited->second;
-    return rows_[size_t(row)][column];
+    return (*stored)[column];
 }
 
 void DataControl::moveTo(int row) {
     if (isEmpty())
         return;
-    const bool toLastRow = row == count() - 1;
-    // Lazily fetched rows are topped up before the position can reach their end.
-    if (row >= count() - 1)
-        fetchMore();
+    readAround(row);
     if (row != position_)
         leaveRow();
-    arriveAt(std::clamp(row, -1, toLastRow ? count() - 1 : count()));
+    arriveAt(std::clamp(row, -1, rowsKnown()));
 }
 
 void DataControl::moveToBookmark(Bookmark bookmark) {
-    const auto found = std::ranges::find(rows_, bookmark, keyOf);
-    moveTo(bookmark == 0 || found == rows_.end() ? 0 : int(found - rows_.begin()));
+    moveTo(positionOf(bookmark).value_or(0));
 }
 
 void DataControl::listLast(Bookmark bookmark) {
-    fetchAll();
-    const auto found = std::ranges::find(rows_, bookmark, keyOf);
-    if (found == rows_.end())
+    const std::optional<int> place = positionOf(bookmark);
+    if (!place)
         return;
+    countRows();
+    readAround(stored_ - 1);
     leaveRow();
-    std::rotate(found, found + 1, rows_.end());
-    arriveAt(count() - 1);
+    if (*place >= stored_) {
+        const auto found = listed_.begin() + (*place - stored_);
+        std::rotate(found, found + 1, listed_.end());
+    } else {
+        Row row = read_.at(*place);
+        forget(*place);
+        listAtTheEnd(std::move(row));
+    }
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::moveLast() {
-    fetchAll();
-    moveTo(count() - 1);
+    countRows();
+    moveTo(rowsKnown() - 1);
 }
 
 void DataControl::moveNext() {
-    if (position_ < count())
+    if (position_ < rowsKnown())
         moveTo(position_ + 1);
 }
 
 void DataControl::stepForward() {
-    moveTo(std::min(position_ + 1, count() - 1));
+    readAround(position_ + 1);
+    moveTo(std::min(position_ + 1, rowsKnown() - 1));
 }
 
 void DataControl::stepBack() {
@@ -138,8 +319,8 @@ void DataControl::stepBack() {
 }
 
 void DataControl::movePastTheEnd() {
-    fetchAll();
-    moveTo(count());
+    countRows();
+    moveTo(rowsKnown());
 }
 
 void DataControl::arriveAt(int row) {
@@ -160,7 +341,7 @@ void DataControl::leaveRow() {
 
 void DataControl::dropPending() {
     if (isAdding()) {
-        rows_.pop_back();
+        listed_.pop_back();
         position_ = positionBeforeAdding_;
     }
     edits_.clear();
@@ -170,17 +351,17 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
-    fetchAll();
+    countRows();
     leaveRow();
     positionBeforeAdding_ = position_;
-    rows_.emplace_back(columns_);
-    arriveAt(count() - 1);
+    listed_.emplace_back(columns_);
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::edit(const QString& column, const QString& text) {
     if (!hasRow() || text == (*this)[column].text())
         return;
-    if (text == rows_[size_t(position_)][column].text())
+    if (text == (*rowAt(position_))[column].text())
         edits_.erase(column);
     else
         edits_[column] = text;
@@ -193,7 +374,8 @@ bool DataControl::save(const Record& values) {
     all.insert(edits_.begin(), edits_.end());
     if (!hasRow() || (isAdding() && !holdsAValue(all)))
         return false;
-    writeCurrentRow([&] { rows_[size_t(position_)] = written(rows_[size_t(position_)], all); });
+    Row& row = *rowAt(position_);
+    writeCurrentRow([&] { row = written(row, all); });
     edits_.clear();
     declined_ = false;
     changed.raise();
@@ -203,44 +385,48 @@ bool DataControl::save(const Record& values) {
 void DataControl::saveAll(const std::vector<Record>& records, const Handler& alongside) {
     if (!hasRow() || records.empty())
         return;
-    fetchAll();
+    if (records.size() > 1)
+        countRows();
     Rows saved;
     const Handler writeAll = [&] {
         if (alongside)
             alongside();
         for (const Record& record : records)
-            saved.push_back(written(saved.empty() ? rows_[size_t(position_)] : Row(columns_), record));
+            saved.push_back(written(saved.empty() ? *rowAt(position_) : Row(columns_), record));
     };
     writeCurrentRow([&] { database_.transaction(writeAll); });
     edits_.clear();
     declined_ = false;
-    rows_[size_t(position_)] = saved.front();
-    rows_.insert(rows_.end(), saved.begin() + 1, saved.end());
+    *rowAt(position_) = saved.front();
+    std::for_each(saved.begin() + 1, saved.end(), [this](Row& row) { listAtTheEnd(std::move(row)); });
     if (saved.size() > 1)
-        position_ = count() - 1;
+        position_ = rowsKnown() - 1;
     changed.raise();
 }
 
 void DataControl::append(const Record& values) {
     if (!select_)
         return;
-    fetchAll();
+    countRows();
     writePending();
     Row added = written(Row(columns_), values);
     dropPending();
-    rows_.push_back(std::move(added));
-    arriveAt(count() - 1);
+    listAtTheEnd(std::move(added));
+    arriveAt(rowsKnown() - 1);
 }
 
 void DataControl::adopt(Bookmark bookmark) {
     if (!select_)
         return;
-    fetchAll();
+    countRows();
     Rows adopted;
-    if (std::ranges::find(rows_, bookmark, keyOf) == rows_.end())
+    // A row that the query finds now but did not when it was counted is new to the list, and goes to its end.
+    if (const Select query = unlisted();
+        !placeRead(bookmark) &&
+        (!database_.exists(query.whereEquals(rowId, bookmark)) || database_.count(query) != stored_))
         adopted = fetch(Select(select_->table()).whereEquals(rowId, bookmark));
     leaveRow();
-    std::ranges::move(adopted, std::back_inserter(rows_));
+    std::ranges::for_each(adopted, [this](Row& row) { listAtTheEnd(std::move(row)); });
     moveToBookmark(bookmark);
 }
 
@@ -304,13 +490,19 @@ void DataControl::cancelUpdate() {
 void DataControl::remove() {
     if (!hasRow())
         return;
-    if (position_ == count() - 1)
-        fetchMore();
+    readAround(position_ + 1); // the row that becomes current
     if (!isAdding() && database_.remove(Select(select_->table()).whereEquals(rowId, bookmark())) != 1)
         throw Conflict();
     edits_.clear();
-    rows_.erase(rows_.begin() + position_);
+    if (position_ >= stored_)
+        listed_.erase(listed_.begin() + (position_ - stored_));
+    else
+        forget(position_);
     arriveAt(position_);
+}
+
+bool DataControl::isAdding() const {
+    return hasRow() && position_ >= stored_ && keyOf(listed_[size_t(position_ - stored_)]) == 0;
 }
 
 } // namespace firm

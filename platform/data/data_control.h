@@ -3,6 +3,7 @@
 #include "platform/data/database.h"
 
 #include <QObject>
+#include <map>
 
 namespace firm {
 
@@ -19,26 +20,32 @@ public:
 
     explicit DataControl(Database& database) : database_(database) {}
 
-    // Runs the query and makes its first row current.
+    // Runs the query and makes its first row current. Its rows are read from the database as they are needed, a
+    // page at a time: the count, the last row and the place of a bookmark are asked of the database, and only
+    // when they are needed.
     void open(const Select& select);
-    // For a query without an order over a long table: rows are fetched as they are needed.
-    void openLazily(const Select& select);
     void requery();
     // Lets go of the query and its rows.
     void close();
-    bool canFetchMore() const { return moreToFetch_; }
-    void fetchMore();
 
-    int count() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
+    // Counts the rows if that has not been done.
+    int count();
+    // The rows known so far: more may follow while the list can be read on. For views.
+    int rowsKnown() const { return stored_ + int(listed_.size()); }
+    bool canReadOn() const { return !counted_; }
+    void readOn();
+    bool isEmpty() const { return rowsKnown() == 0; }
     int position() const { return position_; }
-    bool hasRow() const { return position_ >= 0 && position_ < count(); }
-    bool isAdding() const { return hasRow() && bookmark() == 0; }
+    bool hasRow() const { return position_ >= 0 && position_ < rowsKnown(); }
+    bool isAdding() const;
     Bookmark bookmark() const;
 
-    // Of the current row, with its pending edits; null without a current row.
+    // Of the current row, with its pending edits; null without a current row. A row not yet read is null too.
     Value operator[](const QString& column) const { return valueAt(position_, column); }
     Value valueAt(int row, const QString& column) const;
+    bool isRead(int row) const { return rowAt(row) != nullptr; }
+    // Reads whichever of these rows have not been read.
+    void read(int first, int last);
     // Nothing until a query is open.
     const Columns* columns() const { return columns_.get(); }
 
@@ -90,9 +97,18 @@ public:
     std::function<void(const Row& stored, const Row& written)> beforeWriting;
 
 private:
-    void load(const Select& select, bool lazily);
+    const Row* rowAt(int row) const;
+    Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
+    Select unlisted() const;
+    void countRows();
+    void readAround(int row);
+    void readPage(int row);
+    void keep(int first, const Rows& rows);
+    void forget(int row);
+    std::optional<int> placeRead(Bookmark bookmark) const;
+    std::optional<int> positionOf(Bookmark bookmark);
+    void listAtTheEnd(Row row);
     Rows fetch(const Select& select) const;
-    void fetchAll();
     void arriveAt(int row);
     void leaveRow(); // nothing may fail between this and arriveAt
     void dropPending();
@@ -102,10 +118,13 @@ private:
 
     Database& database_;
     std::optional<Select> select_;
-    bool lazy_ = false;
-    bool moreToFetch_ = false;
     std::shared_ptr<const Columns> columns_; // the hidden key comes last
-    Rows rows_;
+    // The list is the query's rows, as many as were counted, then the rows listed at its end: written here,
+    // adopted or listed last, and a begun row. The query leaves out the rows listed at the end.
+    int stored_ = 0;
+    bool counted_ = true;     // else stored_ is only as many as are known, and nothing is listed at the end
+    std::map<int, Row> read_; // of the query's rows, by their place in the list
+    Rows listed_;
     int position_ = 0;
     int positionBeforeAdding_ = 0;
     Record edits_;

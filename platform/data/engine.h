@@ -43,6 +43,10 @@ public:
     virtual QString columnsQuery() const = 0;
     virtual QString keyDefinition() const = 0;
     virtual QString typeName(ColumnType type) const = 0;
+    // An index's column as the rows are listed: nulls first. A plain index ends with the hidden key, which breaks
+    // the ties, so that a list in its order reads its first rows and its last from the index alone.
+    virtual QString indexedInOrder(const QString& column) const { return column; }
+    virtual QString tieBreak() const { return {}; }
 
     // Bulk writes hand many rows to one statement as a table with the columns column1, column2 and so on.
     struct BoundTable {

@@ -20,14 +20,23 @@ QString createStatement(const Engine& engine, const QString& table, const QStrin
     return "create table " + bracketed(table) + " (" + definitions.join(", ") + u')';
 }
 
+QString indexStatement(const Engine& engine, const QRegularExpressionMatch& index) {
+    QStringList columns;
+    for (const QString& column : index.captured(4).split(u','))
+        columns << engine.indexedInOrder(column.trimmed());
+    if (index.captured(1).isEmpty() && !engine.tieBreak().isEmpty())
+        columns << engine.tieBreak();
+    return "create " + index.captured(1) + "index if not exists " + index.captured(2) + " on " + index.captured(3) +
+           " (" + columns.join(", ") + u')';
+}
+
 } // namespace
 
 void createMissingTables(Database& database, const QString& schema) {
     static const QRegularExpression comment("--[^\n]*");
     static const QRegularExpression createTable(R"(^create table (\w+) \((.*)\)$)",
                                                 QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression createIndex(R"(^create (unique )?index (.*)$)",
-                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression createIndex(R"(^create (unique )?index (\w+) on (\w+) \(([\w, ]*)\)$)");
     database.underRunLock([&] {
         bool tableIsNew = false;
         for (const QString& text : QString(schema).remove(comment).split(u';')) {
@@ -35,12 +44,13 @@ void createMissingTables(Database& database, const QString& schema) {
             if (const auto table = createTable.match(statement); table.hasMatch()) {
                 tableIsNew = !database.hasTable(table.captured(1));
                 statement = createStatement(database.engine(), table.captured(1), table.captured(2));
+            } else if (const auto index = createIndex.match(statement); index.hasMatch()) {
+                // A table made by an earlier version gets the indexes that came later.
+                database.execute(indexStatement(database.engine(), index));
+                continue;
             }
             if (tableIsNew && !statement.isEmpty())
                 database.execute(statement);
-            else if (const auto index = createIndex.match(statement); index.hasMatch())
-                // A table made by an earlier version gets the indexes that came later.
-                database.execute("create " + index.captured(1) + "index if not exists " + index.captured(2));
         }
     });
 }

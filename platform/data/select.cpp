@@ -31,6 +31,18 @@ Select Select::limit(int rows) const {
     return copy;
 }
 
+Select Select::offset(int rows) const {
+    Select copy = *this;
+    copy.offset_ = rows;
+    return copy;
+}
+
+Select Select::reversed() const {
+    Select copy = *this;
+    copy.reversed_ = !reversed_;
+    return copy;
+}
+
 QString Select::fromClause() const {
     return "from " + bracketed(table_) + (conditions_.isEmpty() ? "" : " where " + conditions_.join(" and "));
 }
@@ -38,9 +50,11 @@ QString Select::fromClause() const {
 QString Select::sql(const QStringList& columns) const {
     QString sql = "select " + bracketed(columns) + u' ' + fromClause() + " order by ";
     for (const QString& column : order_)
-        sql += bracketed(column) + " nulls first, ";
-    sql += rowId;
-    return limit_ ? sql + " limit " + QString::number(*limit_) : sql;
+        sql += bracketed(column) + (reversed_ ? " desc nulls last, " : " nulls first, ");
+    sql += rowId + (reversed_ ? " desc" : "");
+    if (limit_)
+        sql += " limit " + QString::number(*limit_);
+    return offset_ > 0 ? sql + " offset " + QString::number(offset_) : sql;
 }
 
 QString bracketed(const QString& name) {

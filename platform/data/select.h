@@ -24,10 +24,14 @@ public:
     Select whereEquals(const QString& column, const Value& value) const;
     Select orderBy(QStringList columns) const;
     Select limit(int rows) const;
+    Select offset(int rows) const;
+    // The same rows from the last to the first.
+    Select reversed() const;
 
     const QString& table() const { return table_; }
     const QStringList& chosenColumns() const { return columns_; }
     const Values& values() const { return values_; }
+    const QStringList& order() const { return order_; }
 
     QString fromClause() const; // from … where …
     QString sql(const QStringList& columns) const;
@@ -39,6 +43,8 @@ private:
     Values values_;
     QStringList order_;
     std::optional<int> limit_;
+    int offset_ = 0;
+    bool reversed_ = false;
 };
 
 // A name as it stands in query text: [name]. A list of them is parted by commas.

@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -77,7 +78,7 @@ public:
 
     // Rows come and go at the end and all are redrawn. Unlike a reset this is safe in the middle of a click.
     void catchUp() {
-        const int count = grid_.rows_->count();
+        const int count = grid_.rows_->rowsKnown();
         if (count > rowCount_) {
             beginInsertRows({}, rowCount_, count - 1);
             rowCount_ = count;
@@ -100,6 +101,10 @@ public:
         const Columns* columns = grid_.rows_ ? grid_.rows_->columns() : nullptr;
         if (!index.isValid() || !columns || !columns->has(nameOf(index)))
             return {};
+        if (!grid_.rows_->isRead(index.row())) {
+            grid_.readRowsOnShow();
+            return {};
+        }
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return grid_.rows_->valueAt(index.row(), nameOf(index)).text();
         if (role != Qt::TextAlignmentRole)
@@ -107,6 +112,16 @@ public:
         const ColumnType type = (*columns)[nameOf(index)].type;
         const bool number = type == ColumnType::Integer || type == ColumnType::Number;
         return int(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+
+    bool canFetchMore(const QModelIndex& /*parent*/) const override {
+        return grid_.rows_ && grid_.rows_->canReadOn() && !grid_.following_ && !fetching_;
+    }
+
+    void fetchMore(const QModelIndex& /*parent*/) override {
+        // The view would ask again while the message about a failure is still up.
+        const QScopedValueRollback paused(fetching_, true);
+        guarded(&grid_, [this] { grid_.rows_->readOn(); });
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -129,16 +144,6 @@ public:
                    grid_.rows_->edit(nameOf(index), value.toString());
                    grid_.edited.raise();
                });
-    }
-
-    bool canFetchMore(const QModelIndex& /*parent*/) const override {
-        return grid_.rows_ && grid_.rows_->canFetchMore() && !grid_.following_ && !fetching_;
-    }
-
-    void fetchMore(const QModelIndex& /*parent*/) override {
-        // The view would ask again while the message about a failure is still up.
-        const QScopedValueRollback paused(fetching_, true);
-        guarded(&grid_, [this] { grid_.rows_->fetchMore(); });
     }
 
 private:
@@ -167,7 +172,10 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
     // A grid of few columns has room to be generous with them.
     const int digits = std::clamp(80 / std::max(int(columns_.size()), 1), 6, 16);
     horizontalHeader()->setDefaultSectionSize(digits * fontMetrics().horizontalAdvance(u'0'));
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumns(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        readFailed_ = false;
+        fitColumns();
+    });
     rows.changed.add([this] { followRows(); });
     rows.moved.add([this] {
         if (QWidget* editor = indexWidget(currentIndex()))
@@ -230,6 +238,25 @@ void Grid::showCurrentRow(int column) {
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | extent);
 }
 
+// Painting may not ask the database, nor show a failure: the rows on show are read as soon as it is done.
+void Grid::readRowsOnShow() {
+    if (reading_ || readFailed_)
+        return;
+    reading_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reading_ = false;
+        if (!rows_)
+            return;
+        const int first = std::max(rowAt(0), 0);
+        const int last = rowAt(viewport()->height() - 1);
+        constexpr int mostOnShow = 200;
+        const int onShow = last < 0 ? first + mostOnShow : std::min(last, first + mostOnShow);
+        readFailed_ = !guarded(this, [&] { rows_->read(first, onShow); });
+        if (!readFailed_)
+            viewport()->update();
+    });
+}
+
 // Columns only ever widen, so the list does not jump about and nothing in view is cut short.
 void Grid::fitColumns() {
     constexpr int rowsMeasured = 40;
@@ -271,6 +298,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         guarded(this, [this] { rows_->stepBack(); });
     else if (stepKeys_ && control && event->key() == Qt::Key_Y)
         guarded(this, [this] { rows_->stepForward(); });
+    else if (control && event->key() == Qt::Key_End && rows_->canReadOn()) // the view knows only the rows read
+        guarded(this, [this] { rows_->moveLast(); });
     else if (model_->editable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         stepColumn(1);
     else

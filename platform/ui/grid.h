@@ -59,6 +59,7 @@ private:
     void followRows();
     void showCurrentRow(int column);
     void fitColumns();
+    void readRowsOnShow();
     bool stepColumn(int step);
     void namingTheCell(const Handler& write);
 
@@ -68,6 +69,8 @@ private:
     bool stepKeys_ = false;
     bool following_ = false;
     bool pressing_ = false;
+    bool reading_ = false;
+    bool readFailed_ = false;
 };
 
 } // namespace firm

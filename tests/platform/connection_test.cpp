@@ -28,7 +28,7 @@ struct Departments : Installation {
     QString stored() { return tableText(hr, "tbm", "bmid").join(u' '); }
     QString listed() const {
         QStringList codes;
-        for (int row = 0; row < rows.count(); ++row)
+        for (int row = 0; row < rows.rowsKnown(); ++row)
             codes << rows.valueAt(row, "bmid").text();
         return codes.join(u' ');
     }

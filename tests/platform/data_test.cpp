@@ -6,6 +6,8 @@
 #include "tests/support/installation.h"
 #include "tests/support/test_main.h"
 
+#include <numeric>
+
 using namespace firm;
 using namespace firm::test;
 
@@ -24,6 +26,39 @@ struct Items : Installation {
 
     Database station{settings, hrCatalog};
     DataControl rows{station};
+};
+
+// Many more rows than one read brings, with ties and nulls in both columns of the order. Each row's pieces is the
+// number of the row in the order in which they were written.
+struct LongList : Items {
+    static constexpr int rowCount = 1'000;
+
+    LongList() {
+        hr.remove(Select("item"));
+        hr.execute("drop index item_day");
+        std::vector<Values> written;
+        for (int row = 0; row < rowCount; ++row)
+            written.push_back({row % 7 == 0 ? Value() : Value(QString("abc").mid(row % 3, 1)),
+                               row % 5 == 0 ? Value() : Value(QDate(2003, 1, 1 + row % 4)), row});
+        insertRows(hr, "item", "code day pieces", written);
+        expected.resize(rowCount);
+        std::iota(expected.begin(), expected.end(), 0);
+        // By hand: nulls first, then the text, then the day, then the order of writing.
+        const auto key = [](int row) {
+            return std::tuple(row % 7 != 0, row % 7 == 0 ? 0 : row % 3, row % 5 != 0, row % 5 == 0 ? 0 : row % 4,
+                              row);
+        };
+        std::ranges::sort(expected, {}, key);
+        rows.open(ordered);
+    }
+
+    int pieces() { return rows["pieces"].whole(); }
+    DataControl::Bookmark keyOf(int pieces) {
+        return hr.rows(Select("item").columns({rowId}).whereEquals("pieces", pieces)).at(0)[0].id();
+    }
+
+    const Select ordered = Select("item").orderBy({"code", "day"});
+    std::vector<int> expected;
 };
 
 } // namespace
@@ -80,8 +115,9 @@ private slots:
         QCOMPARE(f.hr.count(Select("item").where("pieces>=10000")), 0);
         QCOMPARE(tableText(f.hr, "item", "code amount").mid(0, 4).join(u','), "A |2.5,b|2,C|∅,0|∅");
 
-        f.rows.openLazily(Select("item"));
-        QVERIFY(f.rows.count() < 1000);
+        f.rows.open(Select("item"));
+        QCOMPARE(f.rows.count(), 10'003);
+        QVERIFY(!f.rows.isRead(5000));
         f.rows.moveLast();
         QCOMPARE(f.rows["pieces"].whole(), 9999);
     }
@@ -119,6 +155,111 @@ private slots:
         f.rows.cancelUpdate();
         QCOMPARE(seen.join(u','), "c,-,c,-,d,a,,a");
         QCOMPARE(f.stored(), "a|1 b|2 d|∅");
+    }
+
+    void aLongListIsReadAsItIsWalked() {
+        LongList f;
+        QVERIFY(f.rows.canReadOn()); // not counted until the end is needed
+        std::vector<int> walked;
+        for (; f.rows.hasRow(); f.rows.moveNext())
+            walked.push_back(f.pieces());
+        QVERIFY(walked == f.expected);
+        QVERIFY(!f.rows.canReadOn());
+        f.rows.requery();
+        QCOMPARE(f.rows.count(), LongList::rowCount);
+        QVERIFY(!f.rows.isRead(LongList::rowCount / 2));
+
+        for (const auto& [moves, position] : std::vector<std::pair<std::function<void(DataControl&)>, int>>{
+                 {[](DataControl& rows) { rows.moveLast(); }, LongList::rowCount - 1},
+                 {[](DataControl& rows) { rows.moveTo(LongList::rowCount / 2); }, LongList::rowCount / 2},
+                 {[](DataControl& rows) { rows.moveTo(LongList::rowCount / 2 + 7); },
+                  LongList::rowCount / 2 + 7}}) {
+            f.rows.requery();
+            moves(f.rows);
+            QCOMPARE(f.rows.position(), position);
+            // Up from there and down again, across the edges of what was read.
+            for (int step = 1; step <= 450 && position - step >= 0; ++step) {
+                f.rows.stepBack();
+                QCOMPARE(f.pieces(), f.expected[size_t(position - step)]);
+            }
+            for (f.rows.moveTo(position); f.rows.position() < LongList::rowCount - 1; f.rows.stepForward())
+                QCOMPARE(f.pieces(), f.expected[size_t(f.rows.position())]);
+        }
+    }
+
+    void aRowFarDownIsFoundByItsBookmark() {
+        LongList f;
+        f.rows.moveToBookmark(f.keyOf(f.expected[900]));
+        QCOMPARE(f.rows.position(), 900);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), f.expected[899]);
+        f.rows.moveTo(901);
+        QCOMPARE(f.pieces(), f.expected[901]);
+
+        QVERIFY(!f.rows.isRead(300));
+        const DataControl::Bookmark gone = f.keyOf(f.expected[300]);
+        f.hr.remove(Select("item").whereEquals(rowId, gone));
+        f.rows.moveToBookmark(gone);
+        QCOMPARE(f.rows.position(), 0);
+        QCOMPARE(f.pieces(), f.expected[0]);
+
+        // What the list should hold, worked out by hand.
+        std::vector<int> listed = f.expected;
+        listed.erase(listed.begin() + 300);
+        f.rows.requery();
+        const int last = listed[600];
+        f.rows.listLast(f.keyOf(last));
+        listed.erase(listed.begin() + 600);
+        listed.push_back(last);
+        QCOMPARE(f.rows.position(), LongList::rowCount - 2);
+        QCOMPARE(f.pieces(), last);
+        f.rows.moveTo(600);
+        QCOMPARE(f.pieces(), listed[600]);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), listed[599]);
+
+        // Written by other means since the list was counted: it comes at the end.
+        f.rows.adopt(f.hr.insert("item", {{"code", "a"}, {"pieces", -1}}));
+        QCOMPARE(f.rows.position(), LongList::rowCount - 1);
+        QCOMPARE(f.pieces(), -1);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), last);
+        f.rows.adopt(f.keyOf(listed[800]));
+        QCOMPARE(f.rows.position(), 800);
+    }
+
+    void thePendingRowIsWrittenWhileTheListIsRead() {
+        LongList f;
+        f.rows.moveTo(450);
+        f.rows.edit("amount", "4.5");
+        f.rows.moveLast();
+        f.rows.edit("amount", "9.5");
+        f.rows.addNew();
+        QCOMPARE(f.rows.position(), LongList::rowCount);
+        f.rows.edit("pieces", "-2");
+        f.rows.moveTo(300);
+        QCOMPARE(f.pieces(), f.expected[300]);
+        f.rows.remove();
+        QCOMPARE(f.pieces(), f.expected[301]);
+        f.rows.moveTo(650);
+        QCOMPARE(f.pieces(), f.expected[651]);
+        f.rows.addNew();
+        f.rows.cancelUpdate();
+        QCOMPARE(f.pieces(), f.expected[651]);
+        QCOMPARE(f.rows.count(), LongList::rowCount);
+
+        QCOMPARE(
+            tableText(f.hr, Select("item").columns({"pieces", "amount"}).where("amount is not null")),
+            QStringList({QString::number(f.expected[450]) + "|4.5", QString::number(f.expected.back()) + "|9.5"}));
+        QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", -2)), 1);
+        QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", f.expected[300])), 0);
+        f.rows.requery();
+        QCOMPARE(f.rows.count(), LongList::rowCount);
+        // Without a code or a day it comes after the 29 such rows that were written before it.
+        f.rows.moveToBookmark(f.keyOf(-2));
+        QCOMPARE(f.rows.position(), 29);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), 980);
     }
 
     void twoStationsNeverOverwriteEachOther() {

@@ -243,6 +243,37 @@ private slots:
         QCOMPARE(listedNumbers(window), "0001 0004");
     }
 
+    void aLongListOfRewardsIsWalkedByItsButtons() {
+        Personnel f;
+        insertRows(f.hr, "jcset", "jcid jcname", {{"a", "嘉奖"}});
+        // 600 days written newest first, then one without a date, which is listed first.
+        std::vector<Values> written;
+        for (int day = 599; day >= 0; --day)
+            written.push_back(
+                {"0001", "张三", "01", "j1", QString::number(day), "a", QDate(2001, 1, 1).addDays(day)});
+        written.push_back({"0002", "李四", "02", "j2", "无日期", "a", {}});
+        insertRows(f.hr, "jc", "zgid zgname bmid jobid su jcid sdate", written);
+        const OpenWindow window = f.open<Formjc>();
+        QCOMPARE(window.text("Textsu"), "无日期");
+        window.click("last");
+        QCOMPARE(window.currentRow("DataGrid1"), 600);
+        QCOMPARE(window.texts("Textsu Textsdate"), "599|2002-8-23");
+        window.click("previous");
+        QCOMPARE(window.texts("Textsu Textsdate"), "598|2002-8-22");
+        window.click("新建");
+        expectCancelQuestion(Yes);
+        window.click("cancel");
+        QCOMPARE(window.currentRow("DataGrid1"), 599);
+        QCOMPARE(window.texts("Textsu Textsdate"), "598|2002-8-22");
+        expectDeleteQuestion(Yes);
+        window.click("删除");
+        QCOMPARE(window.currentRow("DataGrid1"), 599);
+        QCOMPARE(window.texts("Textsu Textsdate"), "599|2002-8-23");
+        QCOMPARE(f.hr.count(Select("jc").whereEquals("su", "598")), 0);
+        window.click("first");
+        QCOMPARE(window.text("Textsu"), "无日期");
+    }
+
     void anEmployeeHasOneStay() {
         Records f;
         const OpenWindow window = f.open<Formzs>();

@@ -42,6 +42,26 @@ void expectDepartment(const QString& month, const QString& department) {
     });
 }
 
+// Ten months of a hundred employees, written newest month first, then a row without a month and a row with the
+// last row's month and number. Listed by month and number, ties in the order written: the row without a month,
+// then the months in turn (row 1 + 100 × (month − 1) + employee − 1), then the tie.
+struct LongDeductions : SmallFirm {
+    LongDeductions() {
+        std::vector<Values> employees;
+        for (int employee = 4; employee <= 100; ++employee)
+            employees.push_back({QString("%1").arg(employee, 4, 10, QChar(u'0')), "01"});
+        insertRows(hr, "tzg", "zgid bmid", employees);
+        std::vector<Values> written;
+        for (int month = 10; month >= 1; --month)
+            for (int employee = 1; employee <= 100; ++employee)
+                written.push_back({QString("2003/%1").arg(month, 2, 10, QChar(u'0')), "01",
+                                   QString("%1").arg(employee, 4, 10, QChar(u'0')), employee});
+        written.push_back({{}, "01", "0001", -1});
+        written.push_back({"2003/10", "02", "0100", -2});
+        insertRows(payroll, "vu5", "yearmon unit num bn", written);
+    }
+};
+
 } // namespace
 
 class WageInputsTest : public QObject {
@@ -238,6 +258,35 @@ private slots:
         });
         window.click("cre");
         QCOMPARE(numbersIn(window), "0001 0003 0002 0001 0009");
+    }
+
+    void aLongListIsWalkedByKeysAndReadAsItGoes() {
+        LongDeductions f;
+        const OpenWindow window = f.open<Form4>();
+        const QString shown = "MaskEdBox1 Combo1 Text10 Text3";
+        QCOMPARE(window.texts(shown), "____/__|01|0001|-1"); // the row without a month comes first
+        QVERIFY(window.rows("DataGrid1").size() < 1002);
+        window.clickCell("DataGrid1", 1);
+        QCOMPARE(window.texts(shown), "2003/01|01|0001|1");
+        window.press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(window.currentRow("DataGrid1"), 1001);
+        QCOMPARE(window.texts(shown), "2003/10|02|0100|-2");
+        window.press(Qt::Key_Up);
+        QCOMPARE(window.texts(shown), "2003/10|01|0100|100");
+        QCOMPARE(window.rows("DataGrid1").at(1000), "2003/10|01|0100||100||||||");
+
+        window.press(Qt::Key_Home, Qt::ControlModifier);
+        for (int row = 1; row <= 250; ++row)
+            window.press(Qt::Key_Down);
+        QCOMPARE(window.currentRow("DataGrid1"), 250);
+        QCOMPARE(window.texts(shown), "2003/03|01|0050|50");
+        expectDeletionQuestion(Yes);
+        window.click("del");
+        QCOMPARE(window.texts(shown), "2003/03|01|0051|51");
+        QCOMPARE(f.payroll.count(Select("vu5").where("yearmon='2003/03' and num='0050'")), 0);
+        window.press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(window.currentRow("DataGrid1"), 1000);
+        QCOMPARE(window.texts(shown), "2003/10|02|0100|-2");
     }
 
     void deductionsKeepTheBoxesAfterAnAdd() {
