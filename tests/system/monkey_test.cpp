@@ -98,7 +98,7 @@ const std::vector<std::pair<QString, QString>> figureBoxes{
     {"Fmkqcount", "Textpkq"}, {"Formkh", "Textmcount"}, {"Formxz", "Textxcount"}, {"Form2", "Text19"},
     {"Form2", "Text28"},      {"Form2", "Text30"},      {"Form3", "Combo1"},      {"Formzs", "Textedate"},
 };
-const QStringList slips{"8:30", "4,000", "1 000", "300元", "-5", "Y", "24", "60", "2000-1-1"};
+const QStringList slips{"8:30", "4,000", "1 000", "300元", "-5", "Y", "24", "60", "1980-1-1"};
 
 QWidget* visibleChild(const QWidget& window, const QString& name) {
     for (QWidget* child : window.findChildren<QWidget*>(name))
@@ -257,7 +257,7 @@ private:
     }
 
     void changeAndSave(QWidget& window, const KnownEditor& editor) {
-        if (oneIn(2))
+        if (!oneIn(3))
             return slipAndSave(window, editor);
         const QString text = QString::number(++freshNumber_);
         Grid* grid = Judge::gridOf(window, editor);
@@ -371,6 +371,13 @@ private:
     Improviser improviser_{[this](QWidget& modal) { answer(modal); }};
 };
 
+// Each finding on a line of its own, for a test's message is cut short.
+QString listed(const QStringList& findings) {
+    for (const QString& finding : findings)
+        qWarning().noquote() << QString(finding).replace(QChar::Null, u'␀');
+    return QString("the judge's %1 findings are above").arg(findings.size());
+}
+
 QWidgetList windowsBesides(const QString& menu) {
     QWidgetList windows = QApplication::allWidgets();
     windows.removeIf([&](QWidget* widget) {
@@ -406,8 +413,7 @@ private slots:
             }
             act([] { std::ranges::for_each(windowsBesides("MDIFm"), &QWidget::close); });
         }
-        QVERIFY2(monkey.judge.findings.isEmpty(),
-                 qPrintable(monkey.judge.findings.join(u'\n').replace(QChar::Null, u'␀')));
+        QVERIFY2(monkey.judge.findings.isEmpty(), qPrintable(listed(monkey.judge.findings)));
         QVERIFY2(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 
@@ -419,8 +425,7 @@ private slots:
         for (int visit = 0; visit < 4; ++visit)
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
-        QVERIFY2(monkey.judge.findings.isEmpty(),
-                 qPrintable(monkey.judge.findings.join(u'\n').replace(QChar::Null, u'␀')));
+        QVERIFY2(monkey.judge.findings.isEmpty(), qPrintable(listed(monkey.judge.findings)));
         QVERIFY2(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 };
