@@ -209,12 +209,15 @@ public:
                 editor->box + " does not show the clicked row");
     }
 
-    // A text that no table holds has been typed into the editor, and is now saved.
+    // A text that no table holds has been typed into the editor, and is now saved. A save that says why it
+    // stores nothing is judged as every move is, by what it stored.
     void watchSave(const KnownEditor& editor, const QString& text,
                    const std::function<bool()>& saveBringsAMessage) {
-        if (saveBringsAMessage())
-            return;
         ++savesSeen;
+        if (saveBringsAMessage()) {
+            ++savesRefused;
+            return;
+        }
         require(stored(editor).join(u'|').remove(u'|').contains(text), editor.window,
                 "a confirmed save of " + editor.table + " neither stored nor said anything");
     }
@@ -259,6 +262,7 @@ public:
 
     QStringList findings;
     int savesSeen = 0;
+    int savesRefused = 0;
 
 private:
     using TableRows = std::map<qint64, Row>; // by the hidden key
@@ -355,7 +359,7 @@ private:
         for (const Row* row : rows) {
             const QString text = keyText(key.table, *row);
             require(text.isEmpty() || countAfter[text] <= std::max(1, countBefore[text]), name,
-                    QString("two rows of %1 have the key %2").arg(key.table, text));
+                    QString("two rows of %1 have the key %2").arg(key.table, briefly(text)));
             const auto was = before.find(row->values().back().id());
             const auto newIn = [&](const QString& column) {
                 return was == before.end() || was->second[column].key() != (*row)[column].key();
@@ -363,11 +367,11 @@ private:
             if (!key.employee.isEmpty() && newIn(key.employee))
                 require(isIn(hr_, "tzg", "zgid", (*row)[key.employee]), name,
                         QString("%1 was given %2, which is no employee's number")
-                            .arg(key.table, (*row)[key.employee].text()));
+                            .arg(key.table, briefly((*row)[key.employee].text())));
             if (!key.department.isEmpty() && newIn(key.department))
                 require(isIn(hr_, "tbm", "bmid", (*row)[key.department]), name,
                         QString("%1 was given %2, which is no department's code")
-                            .arg(key.table, (*row)[key.department].text()));
+                            .arg(key.table, briefly((*row)[key.department].text())));
         }
     }
 
@@ -410,17 +414,20 @@ private:
             holds(QStringList{"", "是", "否"}.contains(row["manager"].key()), "an answer other than 是 or 否");
     }
 
+    static QString briefly(const QString& text) { return text.size() > 40 ? text.left(40) + "…" : text; }
+
     static QString shown(const Row& row) {
         QStringList cells;
         for (const Value& value : row.values())
-            cells << (value.isNull() ? "∅" : value.text());
+            cells << (value.isNull() ? "∅" : briefly(value.text()));
         cells.removeLast(); // the hidden key
         return cells.join(u'|');
     }
 
     // The box's text, read as a number, is what the row stores; a text that is no number stores nothing.
     void judgeNumber(const QString& name, const NumberBox& number, const QString& text, const Value& stored) {
-        const QString what = QString("%1 was stored while %2 showed \"%3\"").arg(number.table, number.box, text);
+        const QString what =
+            QString("%1 was stored while %2 showed \"%3\"").arg(number.table, number.box, briefly(text));
         if (text.trimmed().isEmpty())
             return require(stored.isNull() || stored.number() == 0, name, what);
         const std::optional<double> written = numberWritten(text);

@@ -1,5 +1,6 @@
 // A clerk gone wild: buttons in any order, hostile text in any box, clicks anywhere in a grid, windows closed
-// under their dialogs, and a database that fails now and then. A judge watches every move.
+// under their dialogs, and a database that fails now and then; and a hurried one, who types another row's key or
+// a figure with more than a number, and double clicks the save. A judge watches every move.
 // PELNOR_TEST_SEED picks another sequence.
 
 #include "tests/system/judge.h"
@@ -127,15 +128,20 @@ public:
             if (open.isEmpty())
                 return;
             QWidget& window = *pick(open);
-            if (const KnownEditor* editor = Judge::editorOf(window); editor && oneIn(6))
+            if (const KnownEditor* editor = Judge::editorOf(window); editor && oneIn(8))
                 changeAndSave(window, *editor);
+            else if (editor && oneIn(6))
+                slipAndSave(window, *editor);
             else
                 touch(window);
         }
     }
 
     QString tally() const {
-        return QString("%1 controls touched, %2 saves judged").arg(controlsTouched).arg(judge.savesSeen);
+        return QString("%1 controls touched, %2 saves judged, %3 of them refused")
+            .arg(controlsTouched)
+            .arg(judge.savesSeen)
+            .arg(judge.savesRefused);
     }
 
     Judge judge;
@@ -257,8 +263,6 @@ private:
     }
 
     void changeAndSave(QWidget& window, const KnownEditor& editor) {
-        if (!oneIn(3))
-            return slipAndSave(window, editor);
         const QString text = QString::number(++freshNumber_);
         Grid* grid = Judge::gridOf(window, editor);
         if (editor.box.isEmpty() && !grid->currentIndex().isValid())
@@ -273,7 +277,7 @@ private:
         judge.watchSave(editor, text, [&] {
             const QScopedValueRollback confirming(confirming_, true);
             told_ = false;
-            press(window, editor, *save);
+            step(window, [&] { save->click(); });
             return told_;
         });
     }
@@ -343,9 +347,7 @@ private:
             return;
         if (QWidget* shown = box.isEmpty() ? nullptr : visibleChild(window, box))
             typeInto(window, shown, typed);
-        else if (!box.isEmpty())
-            return;
-        else if (!typeIntoCell(window, *Judge::gridOf(window, editor), key->caption, typed))
+        else if (!box.isEmpty() || !typeIntoCell(window, *Judge::gridOf(window, editor), key->caption, typed))
             return;
         const QScopedValueRollback confirming(confirming_, true);
         press(window, editor, *save);
