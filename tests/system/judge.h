@@ -1,9 +1,12 @@
 #pragma once
 
+#include "payroll/computation/payroll_columns.h"
+#include "platform/data/select.h"
 #include "platform/ui/window.h"
 #include "tests/support/installation.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 namespace firm::test {
 
@@ -23,10 +26,10 @@ inline const std::vector<KnownEditor> knownEditors{
     {"Fmkhmg", "DG1", "kh", "lskh", "Text4"},
     {"Fmkqwrite", "DG1", "kqwrite", "kqbeizu", "Textbeizu"},
     {"Formftcount", "DG1", "ftcount", "yzf", "Textyzf"},
-    {"Formkh", "DataGrid1", "khrecord", "djname", "Textdjname"},
+    {"Formkh", "DataGrid1", "khrecord", "maker", "Textmaker"},
     {"Formjc", "DataGrid1", "jc", "su", "Textsu"},
     {"Formzs", "DataGrid1", "zsred", "zgname", "Textzgname"},
-    {"Formxz", "DataGrid1", "xzhd", "xcount", "Textxcount"},
+    {"Formxz", "DataGrid1", "xzhd", "xzid", "Text1xzid"},
     {"Formfttime", "DataGrid1", "fttime", "settime", "Textset"},
     {"Fmkqcount", "DG1", "kqcount", "zgname"},
     {"Fmbm", "DataGrid1", "tbm", "bmname"},
@@ -53,10 +56,111 @@ inline const std::vector<KnownEditor> knownEditors{
     {"Form3", "DataGrid10", "vutaiwan", "other", "Text35"},
 };
 
+// What identifies a row of a table; a row without the first part of its key is identified by nothing. Where the
+// key holds an employee's number, that employee is in the HR file; where it holds a department's code, that
+// department is. The bank and expatriate tabs may name people the HR file lacks.
+struct RowKey {
+    QString table;
+    QStringList columns;
+    QString employee = {};
+    QString department = {};
+};
+
+inline const std::vector<RowKey> rowKeys{
+    {"tzg", {"zgid"}},
+    {"kh", {"lskh"}},
+    {"kqcount", {"zgid", "kqmonth"}, "zgid"},
+    {"tbm", {"bmid"}},
+    {"tjob", {"jobid"}},
+    {"tstudy", {"studyid"}},
+    {"tbanl", {"banlid"}},
+    {"kbset", {"kqlid"}},
+    {"jcset", {"jcid"}},
+    {"banstype", {"bid"}},
+    {"fttime", {"fttid"}},
+    {"vu5", {"num", "yearmon", "unit"}, "num", "unit"},
+    {"vu6", {"num", "yearmon", "unit"}, "num", "unit"},
+    {"vufast", {"num"}, "num"},
+    {"vupost", {"num"}, "num"},
+    {"vu3", {"num"}, "num"},
+    {"vu7", {"num"}, {}, "num"},
+    {"vubank", {"num"}},
+    {"vutaiwan", {"num"}},
+    {"vupayroll", {"num", "yearmon"}},
+};
+
+// A box that takes a number, and the column that stores it. Its text is read as a decimal number with at most
+// blanks around it, and anything else is refused. Totals are left out: they follow their parts.
+struct NumberBox {
+    QString window;
+    QString box;
+    QString table;
+    QString column;
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
+inline std::vector<NumberBox> numberBoxes() {
+    std::vector<NumberBox> boxes{
+        {"Formbanset", "Text1", "banstype", "bstarth", 0, 23},
+        {"Formbanset", "Text2", "banstype", "bstartm", 0, 59},
+        {"Formbanset", "Text3", "banstype", "bendh", 0, 23},
+        {"Formbanset", "Text4", "banstype", "bendm", 0, 59},
+        {"Formfttime", "Text3", "fttime", "stimeh"},
+        {"Formfttime", "Text4", "fttime", "stimem"},
+        {"Formfttime", "Text5", "fttime", "etimeh"},
+        {"Formfttime", "Text6", "fttime", "etimem"},
+        {"Formfttime", "Textset", "fttime", "settime"},
+        {"Fmkqwrite", "Text1", "kqwrite", "stimeh"},
+        {"Fmkqwrite", "Text2", "kqwrite", "stimem"},
+        {"Fmkqwrite", "Text3", "kqwrite", "etimeh"},
+        {"Fmkqwrite", "Text4", "kqwrite", "etimem"},
+        {"Fmkqwrite", "Textctime", "kqwrite", "ctime"},
+        {"Formkh", "Textmaker", "khrecord", "maker"},
+        {"Formkh", "Textaddm", "khrecord", "addm"},
+        {"Form11", "Text2", "vupost", "post"},
+        {"Form3", "Text39", "vu3", "g"},
+        {"Form3", "Text38", "vu3", "r"},
+        {"Form3", "Text36", "vu3", "other"},
+        {"Form3", "Text45", "vutw vucn", "moneystr"},
+        {"Form3", "Text26", "vutw vucn", "moneyend"},
+        {"Form3", "Text44", "vutw vucn", "men"},
+        {"Form3", "Text43", "vutw vucn", "tea"},
+    };
+    for (const char* item : {"xben", "xjob", "xhouse", "xmange", "xfull", "xother"})
+        boxes.push_back({"Formxz", QString("Text") + item, "xzhd", item});
+    for (const char* meal : {"xgf", "xzf", "zgf", "zzf", "wgf", "wzf", "ygf", "yzf"})
+        boxes.push_back({"Formftcount", QString("Text") + meal, "ftcount", meal});
+    const auto addAll = [&](const char* window, const char* table, const QStringList& boxesAndColumns) {
+        for (qsizetype at = 0; at + 1 < boxesAndColumns.size(); at += 2)
+            boxes.push_back({window, boxesAndColumns[at], table, boxesAndColumns[at + 1]});
+    };
+    addAll("Form4", "vu5",
+           {"Text3", "bn", "Text4", "prem", "Text5", "subv", "Text6", "kop", "Text7", "hotel", "Text8", "other",
+            "Text9", "kre", "Text1", "mrple"});
+    addAll("Form5", "vu6", {"Text3", "mkr1", "Text4", "mkr2", "Text5", "mkr3", "Text6", "mkr4"});
+    addAll("Form9", "vufast",
+           {"Text3", "cour", "Text1", "post", "Text4", "manag", "Text5", "house", "Text6", "other"});
+    addAll("Form3", "vutaiwan",
+           {"Text31", "cour", "Text32", "post", "Text33", "manag", "Text34", "house", "Text35", "other"});
+    for (const payroll::AmountColumn& amount : payroll::amountColumns)
+        if (!QStringList{"bhtot", "bhsutot", "total"}.contains(amount.name))
+            boxes.push_back({"Form2", amount.box, "vupayroll", amount.name});
+    return boxes;
+}
+
+// The number that the text is, if it is one; blanks may stand around it.
+inline std::optional<double> numberWritten(const QString& text) {
+    static const QRegularExpression decimal(R"(^ *[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)? *$)");
+    const double number = text.trimmed().toDouble();
+    return decimal.match(text).hasMatch() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
 // Holds the editors to their promises, whatever is done to them.
 class Judge {
 public:
-    explicit Judge(Database& database) : database_(database) {}
+    // The HR file tells who is an employee and which departments there are.
+    Judge(Database& database, Database& hr) : database_(database), hr_(hr) {}
 
     // The editor that the window has on show, if any.
     static const KnownEditor* editorOf(const QWidget& window) {
@@ -76,7 +180,14 @@ public:
         for (QWidget* open : QApplication::allWidgets())
             if (const KnownEditor* editor = editorOf(*open); editor && saysAdding(*open, *editor))
                 adding.emplace_back(editor, stored(*editor));
+        const Snapshot tables = openTables();
+        const std::vector<std::pair<const NumberBox*, QString>> typed = numbersOnShow(name);
+        const std::map<QString, QString> sheet = sheetOnShow();
+        const int movesBefore = ++movesWatched_;
         move();
+        // A move that worked a modal window is judged move by move inside it; its boxes are not this window's.
+        judgeStores(name, tables, movesWatched_ == movesBefore ? typed : decltype(typed)());
+        judgeSheetTotals(sheet);
         for (const auto& [added, before] : adding)
             require(stored(*added).mid(0, before.size()) == before, name,
                     "a stored row of " + added->table + " changed while the buttons said adding");
@@ -98,20 +209,272 @@ public:
                 editor->box + " does not show the clicked row");
     }
 
-    // A text that no table holds has been typed into the editor, and is now saved.
+    // A text that no table holds has been typed into the editor, and is now saved. A save that says why it
+    // stores nothing is judged as every move is, by what it stored.
     void watchSave(const KnownEditor& editor, const QString& text,
                    const std::function<bool()>& saveBringsAMessage) {
-        if (saveBringsAMessage())
-            return;
         ++savesSeen;
+        if (saveBringsAMessage()) {
+            ++savesRefused;
+            return;
+        }
         require(stored(editor).join(u'|').remove(u'|').contains(text), editor.window,
                 "a confirmed save of " + editor.table + " neither stored nor said anything");
     }
 
+    // Both clicks of a double click on a save button: they store once and move once.
+    void watchDoubleClick(QWidget& window, const KnownEditor& editor, const Handler& clicks) {
+        const QString name = window.objectName();
+        const QPointer<Grid> grid = gridOf(window, editor);
+        const int count = grid->rows()->count();
+        const int position = grid->rows()->hasRow() ? grid->rows()->position() : -1;
+        Snapshot before;
+        for (const QString& table : editor.table.split(u' '))
+            before[table] = rowsOf(table);
+        clicks();
+        bool rowsMoved = false;
+        for (const auto& [table, rowsBefore] : before) {
+            QList<Values> added;
+            const TableRows after = rowsOf(table);
+            for (const Row* row : changed(rowsBefore, after)) {
+                const auto was = rowsBefore.find(row->values().back().id());
+                rowsMoved =
+                    rowsMoved || was == rowsBefore.end() || keyText(table, was->second) != keyText(table, *row);
+                if (was == rowsBefore.end()) {
+                    require(!added.contains(row->values()), name,
+                            "a double click on save stored one row of " + table + " twice");
+                    added << row->values();
+                }
+            }
+        }
+        // The window may be gone: the button beside the save may be the exit.
+        if (!grid || !grid->isVisible() || rowsMoved || position < 0 || !grid->rows()->hasRow() ||
+            grid->rows()->count() != count)
+            return;
+        // A save may move on to the next row, or to one end of the list; only a second save moves on again.
+        const int now = grid->rows()->position();
+        require(std::abs(now - position) <= 1 || now == 0 || now == count - 1, name,
+                QString("a double click on save moved the current row of %1 from %2 to %3")
+                    .arg(editor.grid)
+                    .arg(position)
+                    .arg(now));
+    }
+
     QStringList findings;
     int savesSeen = 0;
+    int savesRefused = 0;
 
 private:
+    using TableRows = std::map<qint64, Row>; // by the hidden key
+    using Snapshot = std::map<QString, TableRows>;
+
+    TableRows rowsOf(const QString& table) {
+        TableRows rows;
+        database_.forEach(Select(table).columns(database_.columnsOf(table).names() << rowId),
+                          [&](const Row& row) { rows.emplace(row.values().back().id(), row); });
+        return rows;
+    }
+
+    // The tables of the editors on show.
+    Snapshot openTables() {
+        Snapshot tables;
+        for (QWidget* open : QApplication::allWidgets())
+            if (const KnownEditor* editor = editorOf(*open))
+                for (const QString& table : editor->table.split(u' '))
+                    if (!tables.contains(table))
+                        tables[table] = rowsOf(table);
+        return tables;
+    }
+
+    // The rows that are new, or hold other values than before.
+    static std::vector<const Row*> changed(const TableRows& before, const TableRows& after) {
+        std::vector<const Row*> rows;
+        for (const auto& [id, row] : after)
+            if (const auto was = before.find(id); was == before.end() || was->second.values() != row.values())
+                rows.push_back(&row);
+        return rows;
+    }
+
+    static const RowKey* keyOf(const QString& table) {
+        const auto key = std::ranges::find(rowKeys, table, &RowKey::table);
+        return key == rowKeys.end() ? nullptr : &*key;
+    }
+
+    // Empty for a row that its key does not identify, or of a table without one.
+    static QString keyText(const QString& table, const Row& row) {
+        QStringList parts;
+        if (const RowKey* key = keyOf(table))
+            for (const QString& column : key->columns)
+                parts << row[column].key();
+        return parts.value(0).isEmpty() ? QString() : parts.join(u'|');
+    }
+
+    // The texts of the number boxes that the window has on show.
+    std::vector<std::pair<const NumberBox*, QString>> numbersOnShow(const QString& name) const {
+        std::vector<std::pair<const NumberBox*, QString>> shown;
+        for (const NumberBox& number : numberBoxes_)
+            if (number.window == name)
+                for (QWidget* open : QApplication::allWidgets())
+                    if (open->objectName() == name && open->isVisible())
+                        if (const Box* box = visibleBox(*open, number.box))
+                            shown.emplace_back(&number, box->text());
+        return shown;
+    }
+
+    static const Box* visibleBox(const QWidget& window, const QString& name) {
+        for (const QWidget* box : window.findChildren<QWidget*>(name))
+            if (box->isVisible())
+                return dynamic_cast<const Box*>(box);
+        return nullptr;
+    }
+
+    // What the move stored: no second row with one key, no row that its parts contradict, and in a row saved from
+    // the boxes, the numbers that they show.
+    void judgeStores(const QString& name, const Snapshot& before,
+                     const std::vector<std::pair<const NumberBox*, QString>>& typed) {
+        for (const auto& [table, rowsBefore] : before) {
+            const TableRows after = rowsOf(table);
+            const std::vector<const Row*> rows = changed(rowsBefore, after);
+            if (rows.empty())
+                continue;
+            if (const RowKey* key = keyOf(table))
+                judgeKeys(name, *key, rowsBefore, after, rows);
+            for (const Row* row : rows)
+                judgeParts(name, table, *row);
+            if (rows.size() == 1)
+                for (const auto& [number, text] : typed)
+                    if (number->table.split(u' ').contains(table))
+                        judgeNumber(name, *number, text, (*rows.front())[number->column]);
+        }
+    }
+
+    void judgeKeys(const QString& name, const RowKey& key, const TableRows& before, const TableRows& after,
+                   const std::vector<const Row*>& rows) {
+        QMap<QString, int> countBefore;
+        QMap<QString, int> countAfter;
+        for (const auto& [id, row] : before)
+            ++countBefore[keyText(key.table, row)];
+        for (const auto& [id, row] : after)
+            ++countAfter[keyText(key.table, row)];
+        for (const Row* row : rows) {
+            const QString text = keyText(key.table, *row);
+            require(text.isEmpty() || countAfter[text] <= std::max(1, countBefore[text]), name,
+                    QString("two rows of %1 have the key %2").arg(key.table, briefly(text)));
+            const auto was = before.find(row->values().back().id());
+            const auto newIn = [&](const QString& column) {
+                return was == before.end() || was->second[column].key() != (*row)[column].key();
+            };
+            if (!key.employee.isEmpty() && newIn(key.employee))
+                require(isIn(hr_, "tzg", "zgid", (*row)[key.employee]), name,
+                        QString("%1 was given %2, which is no employee's number")
+                            .arg(key.table, briefly((*row)[key.employee].text())));
+            if (!key.department.isEmpty() && newIn(key.department))
+                require(isIn(hr_, "tbm", "bmid", (*row)[key.department]), name,
+                        QString("%1 was given %2, which is no department's code")
+                            .arg(key.table, briefly((*row)[key.department].text())));
+        }
+    }
+
+    static bool isIn(Database& database, const QString& table, const QString& column, const Value& value) {
+        return value.key().isEmpty() || database.firstRow(Select(table).whereEquals(column, value.key()));
+    }
+
+    // A figure made from others, or a value that only some texts may be.
+    void judgeParts(const QString& name, const QString& table, const Row& row) {
+        const auto holds = [&](bool kept, const QString& what) {
+            require(kept, name, QString("%1 stores %2 (%3)").arg(table, shown(row), what));
+        };
+        if (table == "tzg")
+            holds(row["zgid"].key().size() <= 4, "a number that the payroll client cannot look up");
+        if (table == "khrecord" && !row["mcount"].isNull()) {
+            if (!row["maker"].isNull() && !row["addm"].isNull())
+                holds(std::abs(row["mcount"].number() - row["maker"].number() - row["addm"].number()) <= 0.5,
+                      "a total other than score and added marks");
+            for (const Row& band : hr_.rows(Select("djset")))
+                if (band["startm"].number() <= row["mcount"].number() &&
+                    row["mcount"].number() <= band["endm"].number())
+                    holds(row["djname"].key() == band["djname"].key(), "a grade other than its total's");
+        }
+        if (table == "xzhd" && !row["xcount"].isNull()) {
+            double items = 0;
+            for (const char* item : {"xben", "xjob", "xhouse", "xmange", "xfull", "xother"})
+                items += row[item].isNull() ? 0 : row[item].number();
+            holds(std::abs(row["xcount"].number() - items) <= 0.005 + 1e-9 * std::abs(items),
+                  "a total other than its items'");
+        }
+        if (table == "zsred" && row["sdate"].isDate() && row["edate"].isDate())
+            holds(row["sdate"].date() <= row["edate"].date(), "an end before the start");
+        if (table == "kqcount" && !row["pkq"].isNull()) {
+            const QStringList month = row["kqmonth"].text().split(u'-');
+            const QDate first(month.value(0).toInt(), month.value(1).toInt(), 1);
+            holds(row["pkq"].number() >= 0 && row["pkq"].number() <= (first.isValid() ? first.daysInMonth() : 31),
+                  "days to be worked that the month does not have");
+        }
+        if (table == "vu3")
+            holds(QStringList{"", "是", "否"}.contains(row["manager"].key()), "an answer other than 是 or 否");
+    }
+
+    static QString briefly(const QString& text) { return text.size() > 40 ? text.left(40) + "…" : text; }
+
+    static QString shown(const Row& row) {
+        QStringList cells;
+        for (const Value& value : row.values())
+            cells << (value.isNull() ? "∅" : briefly(value.text()));
+        cells.removeLast(); // the hidden key
+        return cells.join(u'|');
+    }
+
+    // The box's text, read as a number, is what the row stores; a text that is no number stores nothing.
+    void judgeNumber(const QString& name, const NumberBox& number, const QString& text, const Value& stored) {
+        const QString what =
+            QString("%1 was stored while %2 showed \"%3\"").arg(number.table, number.box, briefly(text));
+        if (text.trimmed().isEmpty())
+            return require(stored.isNull() || stored.number() == 0, name, what);
+        const std::optional<double> written = numberWritten(text);
+        if (!written || *written < number.least || *written > number.most)
+            return require(false, name, what);
+        const auto near = [&](double expected) {
+            return !stored.isNull() && std::abs(stored.number() - expected) <= 0.005 + 1e-9 * std::abs(expected);
+        };
+        require(near(*written) || near(std::round(*written)), name,
+                what + ", as " + (stored.isNull() ? "∅" : stored.text()));
+    }
+
+    // The amounts on the payroll sheet, by box.
+    static std::map<QString, QString> sheetOnShow() {
+        std::map<QString, QString> texts;
+        for (const QWidget* open : QApplication::allWidgets())
+            if (open->objectName() == "Form2" && open->isVisible())
+                for (const payroll::AmountColumn& amount : payroll::amountColumns)
+                    if (const Box* box = visibleBox(*open, amount.box))
+                        texts[amount.box] = box->text();
+        return texts;
+    }
+
+    // The sheet's totals read the boxes as its save does: once a part is typed to hold no number, its total shows
+    // none. A total typed by hand shows what was typed.
+    void judgeSheetTotals(const std::map<QString, QString>& before) {
+        using enum payroll::Counts;
+        std::map<QString, QString> after = sheetOnShow();
+        if (after.empty() || before.size() != after.size())
+            return;
+        const std::vector<std::pair<QString, std::vector<payroll::Counts>>> totals{
+            {"bhtot", {IntoGross, OffGross}}, {"bhsutot", {IntoDeductions}}, {"total", {IntoNet, OffNet}}};
+        for (const auto& [total, parts] : totals) {
+            const QString totalBox = std::ranges::find(payroll::amountColumns, total, [](const auto& amount) {
+                                         return QString(amount.name);
+                                     })->box;
+            for (const payroll::AmountColumn& part : payroll::amountColumns) {
+                const QString& text = after[part.box];
+                if (std::ranges::count(parts, part.counts) && text != before.at(part.box) &&
+                    !text.trimmed().isEmpty() && !numberWritten(text))
+                    require(!numberWritten(after[totalBox]), "Form2",
+                            QString("%1 shows %2 while %3 holds \"%4\"")
+                                .arg(totalBox, after[totalBox], part.box, text));
+            }
+        }
+    }
+
     static QString boxText(const QWidget& window, const KnownEditor& editor) {
         return dynamic_cast<const Box*>(window.findChild<QWidget*>(editor.box))->text();
     }
@@ -148,6 +511,9 @@ private:
     }
 
     Database& database_;
+    Database& hr_;
+    const std::vector<NumberBox> numberBoxes_ = numberBoxes();
+    int movesWatched_ = 0;
 };
 
 } // namespace firm::test

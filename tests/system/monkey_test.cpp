@@ -1,5 +1,6 @@
 // A clerk gone wild: buttons in any order, hostile text in any box, clicks anywhere in a grid, windows closed
-// under their dialogs, and a database that fails now and then. A judge watches every move.
+// under their dialogs, and a database that fails now and then; and a hurried one, who types another row's key or
+// a figure with more than a number, and double clicks the save. A judge watches every move.
 // PELNOR_TEST_SEED picks another sequence.
 
 #include "tests/system/judge.h"
@@ -55,11 +56,64 @@ const QStringList hostileTexts{
     QString(3000, u'长'),
 };
 
+// Where a hurried clerk types a key that another row has, or one that names nobody. Without a box, the grid's
+// column of that caption (the first column if none is given).
+struct KeyBox {
+    QString window;
+    QString box;
+    QString table;
+    QString column;
+    QString caption = {};
+};
+
+const std::vector<KeyBox> keyBoxes{
+    {"fmzg", "txtzgid", "tzg", "zgid"},
+    {"Fmkhmg", "Text4", "kh", "lskh"},
+    {"Fmkqcount", "", "kqcount", "zgid", "工号"},
+    {"Fmkqcount", "Textzgid", "kqcount", "zgid"},
+    {"Fmbm", "", "tbm", "bmid"},
+    {"Fmjob", "", "tjob", "jobid"},
+    {"Fmstudy", "", "tstudy", "studyid"},
+    {"Fmbanl", "", "tbanl", "banlid"},
+    {"Fmkbset", "", "kbset", "kqlid"},
+    {"Formjcset", "", "jcset", "jcid"},
+    {"Formbanset", "Text5", "banstype", "bid"},
+    {"Formfttime", "Text1", "fttime", "fttid"},
+    {"Form4", "Text10", "vu5", "num"},
+    {"Form4", "Combo1", "vu5", "unit"},
+    {"Form5", "Text10", "vu6", "num"},
+    {"Form5", "Combo1", "vu6", "unit"},
+    {"Form9", "Text2", "vufast", "num"},
+    {"Form11", "Text1", "vupost", "num"},
+    {"Form3", "Text41", "vu3", "num"},
+    {"Form3", "Combo2", "vu7", "num"},
+    {"Form3", "Text27", "vubank", "num"},
+    {"Form3", "Text30", "vutaiwan", "num"},
+};
+
+// Keys that nobody has: too long for the payroll client, unknown, or a department's name cut short.
+const QStringList strangers{"12345", "9999", "0200", "1", "冲压"};
+
+// Boxes that take a number, or one of a few answers, but not a key; and what a hurried clerk types there.
+const std::vector<std::pair<QString, QString>> figureBoxes{
+    {"Fmkqcount", "Textpkq"}, {"Formkh", "Textmcount"}, {"Formxz", "Textxcount"}, {"Form2", "Text19"},
+    {"Form2", "Text28"},      {"Form2", "Text30"},      {"Form3", "Combo1"},      {"Formzs", "Textedate"},
+};
+const QStringList slips{"8:30", "4,000", "1 000", "300元", "-5", "Y", "24", "60", "1980-1-1"};
+
+QWidget* visibleChild(const QWidget& window, const QString& name) {
+    for (QWidget* child : window.findChildren<QWidget*>(name))
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
 class Monkey {
 public:
     // The judge reads the first database; the others are the client's, and fail.
-    Monkey(Database& judged, const std::vector<Database*>& unreliable)
-        : judge(judged), random_(quint32(qEnvironmentVariableIntValue("PELNOR_TEST_SEED")) + 1) {
+    Monkey(Database& judged, Database& hr, const std::vector<Database*>& unreliable)
+        : judge(judged, hr), judged_(judged),
+          random_(quint32(qEnvironmentVariableIntValue("PELNOR_TEST_SEED")) + 1) {
         for (Database* database : unreliable)
             database->beforeStatement.add([this] {
                 if (outage_ && oneIn(2))
@@ -76,13 +130,18 @@ public:
             QWidget& window = *pick(open);
             if (const KnownEditor* editor = Judge::editorOf(window); editor && oneIn(8))
                 changeAndSave(window, *editor);
+            else if (editor && oneIn(6))
+                slipAndSave(window, *editor);
             else
                 touch(window);
         }
     }
 
     QString tally() const {
-        return QString("%1 controls touched, %2 saves judged").arg(controlsTouched).arg(judge.savesSeen);
+        return QString("%1 controls touched, %2 saves judged, %3 of them refused")
+            .arg(controlsTouched)
+            .arg(judge.savesSeen)
+            .arg(judge.savesRefused);
     }
 
     Judge judge;
@@ -212,14 +271,7 @@ private:
             step(window, [&] { grid->model()->setData(grid->currentIndex().siblingAtColumn(1), text); });
         else
             typeInto(window, window.findChild<QWidget*>(editor.box), text);
-
-        const bool payroll = buttonOf(window, {"存入"});
-        if (QAbstractButton* modify = buttonOf(window, {"修改"}); modify && !payroll)
-            step(window, [&] { modify->click(); });
-        QAbstractButton* save = buttonOf(window, {"保存", "更新", "存入"});
-        if (QAbstractButton* other = buttonOf(window, payroll ? QStringList{"修改"} : QStringList{"返回", "退出"});
-            save && other && oneIn(payroll ? 2 : 10))
-            save = other;
+        QAbstractButton* save = saveButton(window);
         if (!save)
             return;
         judge.watchSave(editor, text, [&] {
@@ -230,6 +282,89 @@ private:
         });
     }
 
+    // 修改 where the HR editors need it; then the save button, or now and then the one beside it.
+    QAbstractButton* saveButton(QWidget& window) {
+        const bool payroll = buttonOf(window, {"存入"});
+        if (QAbstractButton* modify = buttonOf(window, {"修改"}); modify && !payroll)
+            step(window, [&] { modify->click(); });
+        QAbstractButton* save = buttonOf(window, {"保存", "更新", "存入"});
+        if (QAbstractButton* other = buttonOf(window, payroll ? QStringList{"修改"} : QStringList{"返回", "退出"});
+            save && other && oneIn(payroll ? 2 : 10))
+            save = other;
+        return save;
+    }
+
+    // A click, or now and then both clicks of a double click, as the window system delivers them.
+    void press(QWidget& window, const KnownEditor& editor, QAbstractButton& button) {
+        if (!oneIn(3))
+            return step(window, [&] { button.click(); });
+        QWidget* top = button.window();
+        const QPoint at = button.mapTo(top, QPoint(8, button.height() / 2));
+        judge.watchDoubleClick(window, editor, [&] {
+            step(window, [&] { QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at); });
+        });
+    }
+
+    // A hurried clerk's slip before the save: another row's key, a key that nobody has, or a figure typed with
+    // more than a number.
+    void slipAndSave(QWidget& window, const KnownEditor& editor) {
+        std::vector<const KeyBox*> keys;
+        for (const KeyBox& key : keyBoxes)
+            if (key.window == window.objectName() &&
+                (key.box.isEmpty() ? editor.box.isEmpty() : bool(visibleChild(window, key.box))))
+                keys.push_back(&key);
+        QStringList figures;
+        for (const NumberBox& number : numberBoxes())
+            if (number.window == window.objectName() && visibleChild(window, number.box))
+                figures << number.box;
+        for (const auto& [name, box] : figureBoxes)
+            if (name == window.objectName() && visibleChild(window, box))
+                figures << box;
+        if (keys.empty() && figures.isEmpty())
+            return;
+        const KeyBox* key = figures.isEmpty() || (!keys.empty() && oneIn(2))
+                                ? pick(QList<const KeyBox*>(keys.begin(), keys.end()))
+                                : nullptr;
+        // From a row just clicked, which leaves no earlier typing in the boxes; figures now and then as they are.
+        if (Grid* grid = Judge::gridOf(window, editor); grid->model()->rowCount() > 0 && (key || oneIn(2))) {
+            const QRect row =
+                grid->visualRect(grid->model()->index(random_.bounded(grid->model()->rowCount()), 0));
+            if (grid->viewport()->rect().contains(row.center())) {
+                step(window, [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center()); });
+                judge.afterClickOnARow(window);
+            }
+        }
+        const QString box = key ? key->box : pick(figures);
+        QString typed = pick(slips);
+        if (key) {
+            QStringList stored = tableText(judged_, key->table, key->column);
+            stored.removeAll("∅");
+            typed = stored.isEmpty() || oneIn(3) ? pick(strangers) : pick(stored);
+        }
+        // The days to be worked are what the month's summary is made with.
+        QAbstractButton* save = box == "Textpkq" ? buttonOf(window, {"开始处理"}) : saveButton(window);
+        if (!save)
+            return;
+        if (QWidget* shown = box.isEmpty() ? nullptr : visibleChild(window, box))
+            typeInto(window, shown, typed);
+        else if (!box.isEmpty() || !typeIntoCell(window, *Judge::gridOf(window, editor), key->caption, typed))
+            return;
+        const QScopedValueRollback confirming(confirming_, true);
+        press(window, editor, *save);
+    }
+
+    bool typeIntoCell(QWidget& window, Grid& grid, const QString& caption, const QString& text) {
+        int column = 0;
+        for (int each = 0; each < grid.model()->columnCount(); ++each)
+            if (grid.model()->headerData(each, Qt::Horizontal).toString() == caption)
+                column = each;
+        if (!grid.currentIndex().isValid())
+            return false;
+        step(window, [&] { grid.model()->setData(grid.currentIndex().siblingAtColumn(column), text); });
+        return true;
+    }
+
+    Database& judged_;
     QRandomGenerator random_;
     int freshNumber_ = 7654000;
     bool outage_ = false;
@@ -237,6 +372,13 @@ private:
     bool told_ = false;
     Improviser improviser_{[this](QWidget& modal) { answer(modal); }};
 };
+
+// Each finding on a line of its own, for a test's message is cut short.
+QString listed(const QStringList& findings) {
+    for (const QString& finding : findings)
+        qWarning().noquote() << QString(finding).replace(QChar::Null, u'␀');
+    return QString("the judge's %1 findings are above").arg(findings.size());
+}
 
 QWidgetList windowsBesides(const QString& menu) {
     QWidgetList windows = QApplication::allWidgets();
@@ -263,7 +405,7 @@ private slots:
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
         const HrDesk desk(f);
-        Monkey monkey(f.hr, {&f.client.database});
+        Monkey monkey(f.hr, f.hr, {&f.client.database});
         for (const QAction* item : desk.menu.widget()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
             if (item->objectName() == "exit")
                 continue;
@@ -273,7 +415,7 @@ private slots:
             }
             act([] { std::ranges::for_each(windowsBesides("MDIFm"), &QWidget::close); });
         }
-        QCOMPARE(monkey.judge.findings.join(u'\n'), "");
+        QVERIFY2(monkey.judge.findings.isEmpty(), qPrintable(listed(monkey.judge.findings)));
         QVERIFY2(monkey.controlsTouched > 1000 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 
@@ -281,11 +423,11 @@ private slots:
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
         PayrollDesk desk(f);
-        Monkey monkey(f.payroll, {&desk.client.database, &desk.client.hr});
+        Monkey monkey(f.payroll, f.hr, {&desk.client.database, &desk.client.hr});
         for (int visit = 0; visit < 4; ++visit)
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
-        QCOMPARE(monkey.judge.findings.join(u'\n'), "");
+        QVERIFY2(monkey.judge.findings.isEmpty(), qPrintable(listed(monkey.judge.findings)));
         QVERIFY2(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
     }
 };
