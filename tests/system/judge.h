@@ -226,7 +226,7 @@ public:
     void watchDoubleClick(QWidget& window, const KnownEditor& editor, const Handler& clicks) {
         const QString name = window.objectName();
         const QPointer<Grid> grid = gridOf(window, editor);
-        const int count = grid->rows()->count();
+        const int count = grid->rows()->rowsKnown();
         const int position = grid->rows()->hasRow() ? grid->rows()->position() : -1;
         Snapshot before;
         for (const QString& table : editor.table.split(u' '))
@@ -249,7 +249,7 @@ public:
         }
         // The window may be gone: the button beside the save may be the exit.
         if (!grid || !grid->isVisible() || rowsMoved || position < 0 || !grid->rows()->hasRow() ||
-            grid->rows()->count() != count)
+            grid->rows()->rowsKnown() != count)
             return;
         // A save may move on to the next row, or to one end of the list; only a second save moves on again.
         const int now = grid->rows()->position();
