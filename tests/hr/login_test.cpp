@@ -160,6 +160,13 @@ private slots:
         QCOMPARE(dbadmin({"init"}).exitCode, 0);
         QCOMPARE(Settings::load().login, "sa");
         QCOMPARE(dbadmin({"user", "a"}).exitCode, 1); // no password was given
+
+        // An empty folder is refused, not taken for the one that dbadmin was started in.
+        writeFile(Settings::path(), "[database]\nfolder=\n");
+        const Outcome refused = dbadmin({"init"});
+        QVERIFY2(refused.exitCode == 1 && refused.output.contains("database/folder 是空的"),
+                 qPrintable(refused.output));
+        QVERIFY(!QFile::exists(QDir::current().filePath("pelnor.db")));
     }
 };
 
