@@ -11,9 +11,15 @@
 
 namespace firm::payroll {
 
-bool isPayMonthOrEmpty(const QString& text) {
+std::optional<Month> payMonthOf(const QString& text) {
     const Month month{text.left(4).toInt(), text.right(2).toInt()};
-    return text == emptyMonth || (month.isValid() && month.payKey() == text);
+    if (!month.isValid() || month.payKey() != text)
+        return {};
+    return month;
+}
+
+bool isPayMonthOrEmpty(const QString& text) {
+    return text == emptyMonth || payMonthOf(text);
 }
 
 std::optional<Value> savedAsPayMonth(const QString& text) {
@@ -30,10 +36,29 @@ bool isAmount(const QString& text) {
     return parseNumber(text) || !std::isfinite(leadingNumber(text));
 }
 
+std::optional<double> amountIn(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return 0;
+    if (!isAmount(text))
+        return {};
+    return leadingNumber(text);
+}
+
 std::optional<Value> savedAsAmount(const QString& text) {
-    if (!text.trimmed().isEmpty() && !isAmount(text))
+    const std::optional<double> amount = amountIn(text);
+    if (!amount)
         throw UnfitValue({}, "请输入数字");
-    return saved::asLeadingNumber(text);
+    return Value(*amount);
+}
+
+SaveRule savedAsOneOf(const QStringList& answers) {
+    return [answers](const QString& text) -> std::optional<Value> {
+        const QString answer = trimBlanks(text);
+        if (!answer.isEmpty() && !answers.contains(answer))
+            throw UnfitValue({}, quoted(answer) + "不在可选之列，请选择" + quoted(answers.join("”或“")) +
+                                     "，或者不填");
+        return Value(answer);
+    };
 }
 
 void giveEntryLook(QWidget* box, double points) {
