@@ -90,7 +90,7 @@ private:
     bool isOffered(Command command) const;
     void writePending();
     bool checkAndStore();
-    void exit();
+    void beforeClosing() override;
 
     State state_ = State::Browsing;
     std::map<Command, QObject*> controls_;

@@ -132,11 +132,15 @@ private slots:
         OpenWindow("fmzg").click("退出");
         QVERIFY(main.widget()->findChildren<QMdiSubWindow*>().isEmpty());
 
-        // Ending the program asks nothing, even with 保存 on.
+        // Ending the program closes each window as its own exit button would: with 保存 on, it asks.
         main.click("jobset");
         OpenWindow("Fmjob").click("Cmdaction0");
+        main.click("newg");
+        OpenWindow("fmzg").click("新建");
+        expectQuestion("data changed ,save it?", "update data?", No);
+        expectQuestion("data changed ,save it?", "update data?", No);
         main.click("exit");
-        QVERIFY(!isOpen("Fmjob") && !isOpen("MDIFm"));
+        QVERIFY(!isOpen("Fmjob") && !isOpen("fmzg") && !isOpen("MDIFm"));
     }
 
     void dbadminInitOverwritesNothing() {
