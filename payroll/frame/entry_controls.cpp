@@ -51,6 +51,17 @@ std::optional<Value> savedAsAmount(const QString& text) {
     return Value(*amount);
 }
 
+SaveRule savedAsWholeNumber(int least, int most) {
+    return [least, most](const QString& text) -> std::optional<Value> {
+        if (text.trimmed().isEmpty())
+            return Value(0);
+        const std::optional<double> number = parseNumber(text);
+        if (!number || *number != std::trunc(*number) || *number < least || *number > most)
+            throw UnfitValue({}, QString("请输入 %1 到 %2 的整数").arg(least).arg(most));
+        return Value(*number);
+    };
+}
+
 SaveRule savedAsOneOf(const QStringList& answers) {
     return [answers](const QString& text) -> std::optional<Value> {
         const QString answer = trimBlanks(text);

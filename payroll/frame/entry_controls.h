@@ -32,6 +32,8 @@ std::optional<double> amountIn(const QString& text);
 // The save rule of an amount box, which refuses what is no amount.
 std::optional<Value> savedAsAmount(const QString& text);
 
+// The save rule of a box that takes a whole number from least to most; an empty box gives 0.
+SaveRule savedAsWholeNumber(int least, int most);
 // The save rule of a box that takes one of these answers or nothing, trimmed; any other text is refused, since
 // the runs would read it as no answer at all.
 SaveRule savedAsOneOf(const QStringList& answers);

@@ -176,26 +176,32 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vu3"), {"0001|张三|5|3|是|30"});
     }
 
-    // Any other text would be stored, and read by the run as no supervisor.
-    void aSupervisorIsMarkedYesNoOrNothing() {
+    // Any other mark would be read by the run as no supervisor, and any other step would stop the run.
+    void anEmployeesGradeHoldsOnlyWhatTheRunReads() {
         SmallFirm f;
-        insertRows(f.payroll, "vu3", "num name manager", {{"0003", "王五", "是"}});
+        insertRows(f.payroll, "vu3", "num name r manager", {{"0003", "王五", 2, "是"}});
         const OpenWindow window = openTab(f, 6);
-        const QString refused = "refused";
+        const QString step = "级：请输入 0 到 15 的整数";
         const struct {
-            QString typed, stored;
-        } cases[]{{"Y", refused}, {"否", "否"}, {"是的", refused}, {" 是 ", "是"}, {"不", refused}, {"", ""}};
-        QString before = "是";
-        for (const auto& [typed, stored] : cases) {
+            QString box, typed, refusal, stored;
+        } cases[]{{"Combo1", "Y", "是否主管：“Y”不在可选之列，请选择“是”或“否”，或者不填", "2|是"},
+                  {"Combo1", "否", "", "2|否"},
+                  {"Combo1", "是的", "是否主管：“是的”不在可选之列，请选择“是”或“否”，或者不填", "2|否"},
+                  {"Combo1", " 是 ", "", "2|是"},
+                  {"Combo1", "", "", "2|"},
+                  {"Text38", "16", step, "2|"},
+                  {"Text38", "2.5", step, "2|"},
+                  {"Text38", "-1", step, "2|"},
+                  {"Text38", "3级", step, "2|"},
+                  {"Text38", " 15 ", "", "15|"},
+                  {"Text38", "", "", "0|"}};
+        for (const auto& [box, typed, refusal, stored] : cases) {
             window.clickCell("DataGrid6", 0);
-            window.type("Combo1", typed);
-            if (stored == refused)
-                expectNotice("是否主管：" + quoted(trimBlanks(typed)) +
-                             "不在可选之列，请选择“是”或“否”，或者不填");
+            window.type(box, typed);
+            if (!refusal.isEmpty())
+                expectNotice(refusal);
             window.click("ed");
-            if (stored != refused)
-                before = stored;
-            QCOMPARE(tableText(f.payroll, "vu3", "manager"), {before});
+            QCOMPARE(tableText(f.payroll, "vu3", "r manager"), {stored});
         }
     }
 
