@@ -3,7 +3,10 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 
+#include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace firm::hr {
 namespace {
@@ -83,9 +86,15 @@ MDIFm::MDIFm() : area_(new QMdiArea(this)) {
     onItem("exit", [this] { close(); });
 }
 
+// The windows inside close first, as their own exit buttons would; one that stays open keeps the program going.
 void MDIFm::closeEvent(QCloseEvent* event) {
+    area_->closeAllSubWindows();
+    const QList<QMdiSubWindow*> inside = area_->subWindowList();
+    if (std::ranges::any_of(inside, &QWidget::isVisible) || !endProgram()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
-    endProgram();
 }
 
 } // namespace firm::hr

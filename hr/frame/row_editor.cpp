@@ -71,7 +71,8 @@ void RowEditor::perform(Command command) {
             cancel();
         return;
     case Command::Exit:
-        return exit();
+        close();
+        return;
     case Command::Find:
         return find();
     case Command::First:
@@ -289,14 +290,14 @@ void RowEditor::writePending() {
     grid_->writePending();
 }
 
-void RowEditor::exit() {
+// Whether by 退出 or by the frame.
+void RowEditor::beforeClosing() {
     if (!canSave()) {
         writePending(); // as any other way of leaving the row would
     } else if (confirm("data changed ,save it?", "update data?")) {
         checkBeforeAsking();
         checkAndStore();
     }
-    close();
 }
 
 } // namespace firm::hr

@@ -105,10 +105,10 @@ private:
     bool isOffered(Command command) const;
     void writePending();
     bool checkAndStore();
-    void exit();
     // Refuses a write that gives a bound column what its box would refuse, or gives the row another's key.
     void checkWrite(const Row& stored, const Row& written);
     [[noreturn]] void refuseWrite(const QString& column, const QString& reason);
+    void beforeClosing() override;
 
     State state_ = State::Browsing;
     std::map<Command, QObject*> controls_;

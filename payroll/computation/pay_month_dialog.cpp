@@ -21,10 +21,11 @@ Form7::Form7(Client& payrollClient) : PayrollWindow(payrollClient, "Form7") {
 
 void Form7::answer() {
     shared.payMonth = MaskEdBox1->text();
-    const Month month{shared.payMonth.left(4).toInt(), shared.payMonth.right(2).toInt()};
-    if (!month.isValid() || month.payKey() != shared.payMonth)
+    if (shared.payMonth == emptyMonth)
         throw Refusal(" 日期尚未输入 , 请重新确定...  ", MaskEdBox1);
-    month_ = month;
+    month_ = payMonthOf(shared.payMonth);
+    if (!month_)
+        throw Refusal(notAPayMonth(shared.payMonth), MaskEdBox1);
     close();
 }
 

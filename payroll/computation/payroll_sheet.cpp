@@ -6,6 +6,8 @@
 #include "platform/text/numbers.h"
 
 #include <QScopeGuard>
+#include <algorithm>
+#include <set>
 
 namespace firm::payroll {
 namespace {
@@ -80,23 +82,36 @@ void Form2::addTotals(Counts counts, TextBox* box) {
         box->changed.add([this] { tota(); });
 }
 
+// Read as a save reads them; a box that holds no amount gives nothing.
 PayrollRow Form2::amountsOnShow() const {
     PayrollRow row;
     for (const AmountColumn& column : amountColumns)
-        row.*column.member = leadingNumber(amountBoxes_.at(column.name)->text());
+        row.*column.member = amountIn(amountBoxes_.at(column.name)->text());
     return row;
 }
 
+// The total shows nothing while one of the boxes that it is made from holds no amount.
+void Form2::showTotal(const QString& column, double (*total)(const PayrollRow&),
+                      const std::set<Counts>& madeFrom) {
+    const PayrollRow row = amountsOnShow();
+    const bool complete = std::ranges::all_of(amountColumns, [&](const AmountColumn& part) {
+        return !madeFrom.contains(part.counts) || (row.*part.member).has_value();
+    });
+    amountBoxes_.at(column)->setText(complete ? plainText(total(row)) : QString());
+}
+
 void Form2::teadd() {
-    amountBoxes_.at("bhtot")->setText(plainText(grossPayOf(amountsOnShow())));
+    showTotal("bhtot", grossPayOf, {Counts::IntoGross, Counts::OffGross});
 }
 
 void Form2::tesub() {
-    amountBoxes_.at("bhsutot")->setText(plainText(deductionsOf(amountsOnShow())));
+    showTotal("bhsutot", deductionsOf, {Counts::IntoDeductions});
 }
 
 void Form2::tota() {
-    amountBoxes_.at("total")->setText(plainText(netPayOf(amountsOnShow())));
+    // The gross pay and the deductions show nothing while one of their parts holds no amount; nor does the net.
+    showTotal("total", netPayOf,
+              {Counts::IntoNet, Counts::OffNet, Counts::IntoGross, Counts::OffGross, Counts::IntoDeductions});
 }
 
 void Form2::listAll() {

@@ -4,6 +4,8 @@
 #include "payroll/frame/payroll_window.h"
 #include "platform/ui/fields.h"
 
+#include <set>
+
 namespace firm::payroll {
 
 // 薪资计算: the working payroll, one row at a time. Its keys also start the run, the reload and the prints.
@@ -22,6 +24,7 @@ private:
     QLayout* boxLines();
     void addTotals(Counts counts, TextBox* box);
     PayrollRow amountsOnShow() const;
+    void showTotal(const QString& column, double (*total)(const PayrollRow&), const std::set<Counts>& madeFrom);
     void teadd();
     void tesub();
     void tota();

@@ -50,11 +50,16 @@ void DepartmentBox::show(const QString& text) {
 }
 
 QString DepartmentBox::content() {
-    if (isShown() || trimBlanks(text()).toStdU32String().size() <= 2)
+    const QString typed = trimBlanks(text());
+    if (isShown() || typed.isEmpty())
         return text();
-    if (const Row* department = departmentOf(text()))
-        return departmentItem((*department)["bmid"], (*department)["bmname"]);
-    refuse();
+    const Row* department = departmentOf(text());
+    if (!department)
+        refuse();
+    // Without the blanks around it, whose first would push the code's last character out.
+    if (typed == (*department)["bmid"].key())
+        return typed;
+    return departmentItem((*department)["bmid"], (*department)["bmname"]);
 }
 
 const Row* DepartmentBox::departmentOf(const QString& text) const {

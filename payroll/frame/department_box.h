@@ -15,8 +15,8 @@ QString namePart(const QString& text);
 std::optional<Value> savedAsDepartmentCode(const QString& text);
 
 // A drop-down list of the departments, for a column that holds the code. Its text is kept as long as it is empty,
-// a code of at most two characters, an item of the list, or what the box was given to show; any other text is
-// refused, since only its first two characters would be stored.
+// a department's code, an item of the list, or what the box was given to show; any other text is refused, since
+// it names no department, or only its first two characters would be stored.
 class DepartmentBox : public ComboBox {
 public:
     explicit DepartmentBox(const QString& name);

@@ -11,9 +11,15 @@
 
 namespace firm::payroll {
 
-bool isPayMonthOrEmpty(const QString& text) {
+std::optional<Month> payMonthOf(const QString& text) {
     const Month month{text.left(4).toInt(), text.right(2).toInt()};
-    return text == emptyMonth || (month.isValid() && month.payKey() == text);
+    if (!month.isValid() || month.payKey() != text)
+        return {};
+    return month;
+}
+
+bool isPayMonthOrEmpty(const QString& text) {
+    return text == emptyMonth || payMonthOf(text);
 }
 
 std::optional<Value> savedAsPayMonth(const QString& text) {
@@ -30,10 +36,40 @@ bool isAmount(const QString& text) {
     return parseNumber(text) || !std::isfinite(leadingNumber(text));
 }
 
+std::optional<double> amountIn(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return 0;
+    if (!isAmount(text))
+        return {};
+    return leadingNumber(text);
+}
+
 std::optional<Value> savedAsAmount(const QString& text) {
-    if (!text.trimmed().isEmpty() && !isAmount(text))
+    const std::optional<double> amount = amountIn(text);
+    if (!amount)
         throw UnfitValue({}, "请输入数字");
-    return saved::asLeadingNumber(text);
+    return Value(*amount);
+}
+
+SaveRule savedAsWholeNumber(int least, int most) {
+    return [least, most](const QString& text) -> std::optional<Value> {
+        if (text.trimmed().isEmpty())
+            return Value(0);
+        const std::optional<double> number = parseNumber(text);
+        if (!number || *number != std::trunc(*number) || *number < least || *number > most)
+            throw UnfitValue({}, QString("请输入 %1 到 %2 的整数").arg(least).arg(most));
+        return Value(*number);
+    };
+}
+
+SaveRule savedAsOneOf(const QStringList& answers) {
+    return [answers](const QString& text) -> std::optional<Value> {
+        const QString answer = trimBlanks(text);
+        if (!answer.isEmpty() && !answers.contains(answer))
+            throw UnfitValue({}, quoted(answer) + "不在可选之列，请选择" + quoted(answers.join("”或“")) +
+                                     "，或者不填");
+        return Value(answer);
+    };
 }
 
 void giveEntryLook(QWidget* box, double points) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/text/dates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/boxes.h"
+#include "platform/ui/fields.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -12,6 +14,8 @@ namespace firm::payroll {
 
 inline const QString emptyMonth = "____/__";
 
+// The month, if the text is one whole pay month such as 2003/05.
+std::optional<Month> payMonthOf(const QString& text);
 // A pay month is stored whole, or as the empty mask while nothing is typed: one typed by half would never be paid.
 bool isPayMonthOrEmpty(const QString& text);
 // The save rule of a month box, which refuses any other text.
@@ -22,8 +26,17 @@ QString notAPayMonth(const QString& text);
 // Whether the text is a number, with blanks around it at most, or one too large to store, which its column
 // refuses. Any other text, such as "41,600", "1 000" or "300元", is no amount: only a part of it could be read.
 bool isAmount(const QString& text);
-// The save rule of an amount box, which refuses what is no amount; an empty box gives 0.
+// What an amount box holds: 0 while it is empty, nothing while it holds no amount. The save and the totals on
+// show read it so.
+std::optional<double> amountIn(const QString& text);
+// The save rule of an amount box, which refuses what is no amount.
 std::optional<Value> savedAsAmount(const QString& text);
+
+// The save rule of a box that takes a whole number from least to most; an empty box gives 0.
+SaveRule savedAsWholeNumber(int least, int most);
+// The save rule of a box that takes one of these answers or nothing, trimmed; any other text is refused, since
+// the runs would read it as no answer at all.
+SaveRule savedAsOneOf(const QStringList& answers);
 
 // Bold on light yellow, as every box of this client is.
 void giveEntryLook(QWidget* box, double points = 12);

@@ -23,6 +23,9 @@ PayrollListToolbar::Buttons ListEditor::keys(const PayrollListToolbar::Buttons& 
 void ListEditor::add() {
     if (entries.isAsCleared())
         throw NoRowToWrite(Refusal("还没有输入资料，没有存入。"));
+    // Nobody's row is read by any run.
+    if (employees && !employees->finds())
+        throw Refusal(EmployeeLookup::unknown, employees->number->widget());
     const Record record = valuesToAdd();
     Select sameKey(table.name);
     for (const QString& column : table.key)
@@ -73,7 +76,7 @@ void ListEditor::refuseMovingOntoAnother(const Record& record) {
         Box* box = entries.boxOf(column);
         if (record.at(column).key() == rows[column].key())
             continue;
-        // Nobody's row is read by any run, and the row's owner would lose it.
+        // As add refuses such a number, and the row's owner would lose it.
         if (employees && box == employees->number && !employees->finds())
             throw NoRowToWrite(Refusal(EmployeeLookup::unknown, box->widget()));
         changed = changed ? changed : box;

@@ -53,7 +53,7 @@ protected:
 
     Table table;
     QStringList identifying = table.key; // ed refuses to write a row without these
-    // When set, ed gives a row no employee number that this lookup does not find.
+    // When set, add and ed give a row no employee number that this lookup does not find.
     std::optional<EmployeeLookup> employees;
     DataControl rows;
     EntryForm entries;

@@ -1,5 +1,6 @@
 #include "payroll/frame/payroll_list_toolbar.h"
 
+#include <QEvent>
 #include <map>
 
 namespace firm::payroll {
@@ -25,12 +26,27 @@ const std::map<Key, Look> looks{
     {Key::exi, {"exi", "回上一页", Picture::Door}},
 };
 
+// A key works on the row that its press leaves current, so the second half of a double click would work on the
+// next one: store a grade's allowance unchanged and step past it, or add a row again.
+class OnePressPerDoubleClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*button*/, QEvent* event) override {
+        return event->type() == QEvent::MouseButtonDblClick;
+    }
+};
+
 } // namespace
 
 PayrollListToolbar::PayrollListToolbar(const Buttons& buttons, const QString& name) : Toolbar(nullptr, name) {
+    auto* onePress = new OnePressPerDoubleClick(this);
     for (const auto& [key, handler] : buttons) {
         const Look& look = looks.at(key);
-        add(look.name, look.caption, look.picture, handler)->setEnabled(bool(handler));
+        QAction* action = add(look.name, look.caption, look.picture, handler);
+        action->setEnabled(bool(handler));
+        widgetForAction(action)->installEventFilter(onePress);
     }
 }
 

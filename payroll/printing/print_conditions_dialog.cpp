@@ -2,6 +2,12 @@
 
 namespace firm::payroll {
 
+bool Form12::ask(Client& client, QWidget* opener) {
+    Form12 dialog(client);
+    dialog.runModal(opener);
+    return dialog.answered_;
+}
+
 Form12::Form12(Client& payrollClient) : PayrollWindow(payrollClient, "Form12") {
     setWindowTitle("Form12");
     TextBox* Text1 = withEntryLook(titleBox("列印条件", 14.25), 14.25);
@@ -43,6 +49,7 @@ void Form12::choose(PrintKind kind) {
 void Form12::leave() {
     shared.printNum = Text2->text();
     shared.printUnit = Text3->text();
+    answered_ = true;
     close();
 }
 

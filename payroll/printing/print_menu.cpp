@@ -29,8 +29,7 @@ void Form8::showBankLists() {
 }
 
 void Form8::showPaySlips() {
-    client.show<Form12>(this);
-    if (shared.printKind == PrintKind::NotChosen)
+    if (!Form12::ask(client, this) || shared.printKind == PrintKind::NotChosen)
         return;
     withProgressBar([this] {
         paySlips(client, ProgressBar1->reporter(),

@@ -3,13 +3,20 @@
 #include "payroll/frame/employee_lookup.h"
 
 namespace firm::payroll {
+namespace {
+
+const QStringList supervisorAnswers{"是", "否"};
+
+} // namespace
 
 EmployeeGradesTab::EmployeeGradesTab(Client& payrollClient)
     : ListTab(payrollClient, {6, "员工职等", "Toolbar6", "DataGrid6"}, "vu3", {"num"}) {
     entries.addLine({trimmedText(Text41, "员工编号", "num"), trimmedText(Text40, "姓名", "name")});
     entries.addLine({amount("Text39", "等", "g", shown::nullAsZero),
-                     amount("Text38", "级", "r", shown::nullAsZero),
-                     trimmedText(entryCombo("Combo1", {"是", "否"}, 4), "是否主管", "manager"),
+                     // The steps of a grade run from 0 to 15, and the payroll run stops at any other.
+                     {amountBox("Text38"), "级", "r", savedAsWholeNumber(0, 15), shown::nullAsZero},
+                     {entryCombo("Combo1", supervisorAnswers, 4), "是否主管", "manager",
+                      savedAsOneOf(supervisorAnswers), shown::trimmed},
                      amount("Text36", "其他", "other")});
     entries.chain();
     employees.emplace(EmployeeLookup{client.hr, Text41, Text40});

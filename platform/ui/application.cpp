@@ -103,10 +103,12 @@ QFont chineseFont(double points, QFont::Weight weight) {
     return font;
 }
 
-void endProgram() {
+bool endProgram() {
+    bool allClosed = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
-            window->close();
+            allClosed = window->close() && allClosed;
+    return allClosed;
 }
 
 BusyCursor::BusyCursor() {

@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
@@ -94,6 +95,10 @@ void Window::centreOn(const QRect& area) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
+    if (!guarded(this, [this] { beforeClosing(); })) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     closed_ = true;
     if (modalLoop_)

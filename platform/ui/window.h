@@ -10,7 +10,7 @@
 namespace firm {
 
 // One window of either client. Its constructor declares and lays out the controls; load() then reads the data.
-// Closing it by its frame never asks anything.
+// Closing it by its frame is closing it by its own exit button.
 class Window : public QWidget {
 public:
     Window(const QString& name, const QString& title);
@@ -48,6 +48,10 @@ protected:
 
     void notify(const QString& text, const QString& title = {}) { showNotice(this, text, title); }
     bool confirm(const QString& text, const QString& title) { return askYesNo(this, text, title); }
+
+    // What the window does before it closes, however it is closed: ask whether to save, or store what is being
+    // typed. A Refusal or a failure keeps it open.
+    virtual void beforeClosing() {}
 
     void closeEvent(QCloseEvent* event) override;
 

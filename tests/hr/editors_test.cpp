@@ -170,18 +170,27 @@ private slots:
             window.type(editor.keyBox, "0009");
             if (editor.table == "kqwrite")
                 window.type("Textdates", "2003-6-2\n");
-            for (const QString& button : {editor.save, editor.exit}) {
+            // The frame is the exit button, whose refused save keeps the window open.
+            const QString frame = "frame";
+            for (const QString& button : {editor.save, editor.exit, frame}) {
                 window.click(editor.modify);
-                if (button == editor.exit)
+                if (button == editor.exit || button == frame)
                     expectClosingQuestion(Yes);
                 else if (editor.table == "tzg")
                     expectQuestion("你确信要保存", "保存数据", Yes);
                 else
                     expectSaveQuestion(Yes);
                 expectNoCurrentRow();
-                window.click(button);
+                if (button == frame)
+                    window.closeByFrame();
+                else
+                    window.click(button);
                 QCOMPARE(window.text(editor.keyBox), "0009");
             }
+            const QString name = window.widget()->objectName();
+            expectClosingQuestion(No);
+            window.closeByFrame();
+            QVERIFY(!isOpen(name));
         }
     }
 

@@ -138,9 +138,20 @@ private slots:
         OpenWindow("fmzg").click("退出");
         QVERIFY(main.widget()->findChildren<QMdiSubWindow*>().isEmpty());
 
-        // Ending the program asks nothing, even with 保存 on.
+        // Ending the program closes each window as its own exit button would: with 保存 on, it asks, and a save
+        // that fails keeps its window, and so the program, open.
         main.click("jobset");
         OpenWindow("Fmjob").click("Cmdaction0");
+        OpenWindow("Fmjob").keys("j9");
+        main.click("newg");
+        OpenWindow("fmzg").click("新建");
+        refuseWrites(f.hr, "tjob");
+        expectQuestion("data changed ,save it?", "update data?", No);
+        expectQuestion("data changed ,save it?", "update data?", Yes);
+        expectFailure("refused");
+        main.click("exit");
+        QVERIFY(!isOpen("fmzg") && isOpen("Fmjob") && isOpen("MDIFm"));
+        expectQuestion("data changed ,save it?", "update data?", No);
         main.click("exit");
         QVERIFY(!isOpen("Fmjob") && !isOpen("MDIFm"));
     }

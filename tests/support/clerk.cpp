@@ -111,6 +111,17 @@ void requireUsable(const QWidget& control, const QString& name) {
         fail(name + " is hidden or disabled");
 }
 
+// A toolbar's key is pressed on its button.
+QWidget* pressedOn(QObject* control, const QString& name) {
+    if (auto* action = qobject_cast<QAction*>(control))
+        if (const auto* toolbar = qobject_cast<QToolBar*>(action->parent()))
+            return toolbar->widgetForAction(action);
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget)
+        fail(name + " cannot be pressed");
+    return widget;
+}
+
 } // namespace
 
 void expectNotice(const QString& text, const QString& title) {
@@ -245,7 +256,7 @@ void OpenWindow::click(const QString& name) const {
 
 void OpenWindow::doubleClick(const QString& name) const {
     work([&] {
-        auto* target = control<QWidget>(name);
+        QWidget* target = pressedOn(find(name), name);
         requireUsable(*target, name);
         // Through the window, where Qt tells a double click from two clicks.
         QWidget* window = target->window();

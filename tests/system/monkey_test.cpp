@@ -428,7 +428,9 @@ private slots:
             for (const char* option : {"Option1", "Option2", "Option4", "Option5", "Option6", "Option7"})
                 desk.menu.click(option);
         QVERIFY2(monkey.judge.findings.isEmpty(), qPrintable(listed(monkey.judge.findings)));
-        QVERIFY2(monkey.controlsTouched > 500 && monkey.judge.savesSeen > 5, qPrintable(monkey.tally()));
+        // Where nobody is employed, a save names nobody and is refused, but for a few settings.
+        const bool savedEnough = !filled || monkey.judge.savesSeen > 5;
+        QVERIFY2(monkey.controlsTouched > 500 && savedEnough, qPrintable(monkey.tally()));
     }
 };
 

@@ -102,18 +102,24 @@ private slots:
         QCOMPARE(f.stored(), "j1|普工 j2|组长甲 j3|课长");
     }
 
+    // By 返回 or by the frame.
     void aCellStillBeingTypedInIsSavedOnClosing() {
-        Positions f;
-        const OpenWindow window = f.open<Fmjob>();
-        window.clickCell("DataGrid1", 1, 1);
-        window.keys("错的");
-        window.press(Qt::Key_Escape);
-        QCOMPARE(window.rows("DataGrid1")[1], "j2|组长");
-        window.keys("班长");
-        expectClosingQuestion(Yes);
-        window.click("Command1");
-        QVERIFY(!isOpen("Fmjob"));
-        QCOMPARE(f.stored(), "j1|普工 j2|班长 j3|课长");
+        for (const bool byFrame : {false, true}) {
+            Positions f;
+            const OpenWindow window = f.open<Fmjob>();
+            window.clickCell("DataGrid1", 1, 1);
+            window.keys("错的");
+            window.press(Qt::Key_Escape);
+            QCOMPARE(window.rows("DataGrid1")[1], "j2|组长");
+            window.keys("班长");
+            expectClosingQuestion(Yes);
+            if (byFrame)
+                window.closeByFrame();
+            else
+                window.click("Command1");
+            QVERIFY(!isOpen("Fmjob"));
+            QCOMPARE(f.stored(), "j1|普工 j2|班长 j3|课长");
+        }
     }
 
     void noAndCancelWriteNothing() {

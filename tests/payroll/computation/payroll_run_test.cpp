@@ -2,6 +2,7 @@
 #include "payroll/computation/payroll_run.h"
 #include "payroll/computation/payroll_sheet.h"
 #include "platform/text/numbers.h"
+#include "platform/text/text.h"
 #include "tests/support/payroll_fixture.h"
 
 using namespace firm;
@@ -231,9 +232,12 @@ private slots:
         expectModal("Form7", [](const OpenWindow& dialog) {
             const QPoint middle = dialog.widget()->screen()->availableGeometry().center();
             QVERIFY((dialog.widget()->frameGeometry().center() - middle).manhattanLength() < 10);
-            for (const char* digits : {"", "20021", "200213", "200200"}) {
+            // A month typed is not said to be missing.
+            for (const auto& [digits, shown] : {std::pair("", ""), std::pair("20021", "2002/1_"),
+                                                std::pair("200213", "2002/13"), std::pair("200200", "2002/00")}) {
                 dialog.type("MaskEdBox1", digits);
-                expectNotice(" 日期尚未输入 , 请重新确定...  ");
+                expectNotice(QString(shown).isEmpty() ? " 日期尚未输入 , 请重新确定...  "
+                                                      : quoted(shown) + "不是有效的年月，请按 2002/01 的样式输入");
                 dialog.click("Command1");
                 QCOMPARE(dialog.focus(), "MaskEdBox1");
             }
@@ -278,16 +282,21 @@ private slots:
                  "年月|单位|工号|姓名|有薪假|无薪假|迟到|旷工|本薪|岗位|主管|住房|其他");
         const QString totals = "Text19 Text28 Text30";
         QCOMPARE(sheet.texts("Label2 Label4 Label6 Text7 " + totals), "生产部|0001|日薪||1506|99.8|1413");
+        // While a box holds no amount, the totals made from it show none, as its save stores none.
         sheet.type("Text8", "80元\n40");
         QCOMPARE(sheet.focus(), "Text31");
-        QCOMPARE(sheet.texts(totals), "1516|99.8|1423.2");
+        QCOMPARE(sheet.texts(totals), "|99.8|");
         sheet.type("Text14", "");
         sheet.type("Text27", "0\n\n-3\n");
-        QCOMPARE(sheet.texts(totals), "1546|93.8|1449.2");
+        QCOMPARE(sheet.texts(totals), "|93.8|");
+        sheet.type("Text26", "5,");
+        QCOMPARE(sheet.texts(totals), "||");
+        sheet.type("Text26", "5");
         expectNotice("住房：请输入数字");
         sheet.click("add");
         QCOMPARE(sheet.focus(), "Text8");
         sheet.keys("80");
+        QCOMPARE(sheet.texts(totals), "1546|93.8|1449.2");
         sheet.click("add");
         QCOMPARE(tableText(f.payroll, "vupayroll", "name semanag sehou seoth subple bhtot total")[0],
                  "日薪|0|80|40|0|1546|1449.2");

@@ -34,6 +34,15 @@ QString numbersIn(const OpenWindow& window) {
     return numbers.join(u' ');
 }
 
+// The list editor of one of the tables that name an employee.
+OpenWindow openEditorOf(PayrollFixture& f, const QString& table) {
+    if (table == "vu6")
+        return f.open<Form5>();
+    if (table == "vu5")
+        return f.open<Form4>();
+    return table == "vufast" ? f.open<Form9>() : f.open<Form11>();
+}
+
 void expectDepartment(const QString& month, const QString& department) {
     expectModal("Form10", [=](const OpenWindow& dialog) {
         dialog.type("MaskEdBox1", month);
@@ -112,6 +121,32 @@ private slots:
         window.type("Text10", "99999\n");
     }
 
+    // A row of nobody's is read by no run: what is typed into it reaches no one's pay.
+    void anAddTakesNoNumberThatNobodyHas() {
+        SmallFirm f;
+        const struct {
+            QString table, number, amount;
+        } windows[]{{"vu6", "Text10", "Text3"},
+                    {"vu5", "Text10", "Text3"},
+                    {"vufast", "Text2", "Text3"},
+                    {"vupost", "Text1", "Text2"}};
+        for (const auto& [table, number, amount] : windows) {
+            const OpenWindow window = openEditorOf(f, table);
+            window.type(amount, "7");
+            for (const QString typed : {"999", ""}) {
+                window.type(number, typed);
+                expectUnknownEmployee();
+                window.click("add");
+                QCOMPARE(window.focus(), number);
+                QCOMPARE(f.payroll.count(Select(table)), 0);
+            }
+            window.type(number, "0003\n");
+            window.type(amount, "7");
+            window.click("add");
+            QCOMPARE(tableText(f.payroll, table, "num name"), QStringList{"0003|王五"});
+        }
+    }
+
     void theOnlyRowLeavesItsMonthOnShow() {
         SmallFirm f;
         const OpenWindow window = f.open<Form5>();
@@ -119,9 +154,9 @@ private slots:
         window.click("ed");
         expectDeletionQuestion(Yes);
         window.click("del");
-        window.type("MaskEdBox1", "200301\n1");
+        window.type("MaskEdBox1", "200301\n\n0001\n");
         window.click("add");
-        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/01|1|||0|0|0|0"});
+        QCOMPARE(tableText(f.payroll, "vu6"), {"2003/01||0001|张三|0|0|0|0"});
         QCOMPARE(window.texts(variablePayBoxes), "2003/01|||||||");
     }
 
@@ -299,6 +334,9 @@ private slots:
         expectUnknownEmployee();
         expectUnknownEmployee();
         window.type("Text10", "9999\n");
+        expectUnknownEmployee(); // nor are the amounts on show stored for nobody
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu5")), 1);
         window.type("Combo1", "01 生产部\n0001");
         QCOMPARE(window.texts("Label14 Text3 Text1"), "张三||");
         window.keys("\n1\n2\n3\n4\n5\n\n-7\n8\n");
@@ -331,7 +369,8 @@ private slots:
             QString typed, code, name;
         } cases[]{{"01 生产部", "01", "生产部"}, {" 02 财务部 ", "02", "财务部"},
                   {"02", "02", "财务部"},        {"", "", ""},
-                  {"1", "1", refused},           {"77", "77", refused},
+                  {"1", refused, refused},       {"77", refused, refused},
+                  {"冲压", refused, refused},    {" 01", "01", "生产部"},
                   {"生产部", refused, refused},  {"01 财务部", refused, refused},
                   {" 撤销部", refused, "撤销部"}};
         for (const auto& [typed, code, name] : cases) {
@@ -362,18 +401,13 @@ private slots:
                   {"vufast", "Text2", "Label4"},
                   {"vupost", "Text1", "Label3"}};
         for (const auto& [table, number, name] : cases) {
-            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
-                                      : table == "vu5"    ? f.open<Form4>()
-                                      : table == "vufast" ? f.open<Form9>()
-                                                          : f.open<Form11>();
+            const OpenWindow window = openEditorOf(f, table);
             QCOMPARE(window.text(name), "张三");
             window.type(number, "000");
             QCOMPARE(window.text(name), "");
             expectNotice("姓名：已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。");
             window.click("ed");
             QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三");
-            window.click("add");
-            QCOMPARE(tableText(f.payroll, table, "num name").last(), "000|");
         }
     }
 
@@ -420,10 +454,7 @@ private slots:
             QString table, number;
         } cases[]{{"vu6", "Text10"}, {"vu5", "Text10"}, {"vufast", "Text2"}, {"vupost", "Text1"}};
         for (const auto& [table, number] : cases) {
-            const OpenWindow window = table == "vu6"      ? f.open<Form5>()
-                                      : table == "vu5"    ? f.open<Form4>()
-                                      : table == "vufast" ? f.open<Form9>()
-                                                          : f.open<Form11>();
+            const OpenWindow window = openEditorOf(f, table);
             window.clickCell("DataGrid1", 0);
             window.type(number, "0002\n");
             expectNotice(duplicate);
@@ -473,9 +504,7 @@ private slots:
         window.type("Text1", "");
         expectUnknownEmployee();
         window.click("add");
-        QCOMPARE(window.currentRow("DataGrid1"), 1);
-        expectDeletionQuestion(Yes);
-        window.click("del");
+        QCOMPARE(f.payroll.count(Select("vupost")), 1);
         expectUnknownEmployee();
         window.clickCell("DataGrid1", 0);
         QCOMPARE(window.texts(postPayBoxes), "9999|离职者|3");

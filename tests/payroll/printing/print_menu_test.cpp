@@ -272,13 +272,19 @@ private slots:
             dialog.closeByFrame();
         });
         QCOMPARE(shared.printNum + u'|' + shared.printUnit, "0003|");
+        // Closed by its frame, it prints nothing, and archives nothing.
+        QCOMPARE(f.staged() + f.archived(), QStringList());
+        QVERIFY(openPreviews().empty());
 
-        // Closed without a choice, it repeats the last one; its key hands on the fresh, empty boxes.
-        f.payroll.remove(Select("vupayrollprn"));
-        f.paySlips([](const OpenWindow& dialog) { dialog.closeByFrame(); });
-        QCOMPARE(f.staged(), QStringList{"∅|生产部|0003|王五|20.50|1234"});
+        f.paySlips([](const OpenWindow& dialog) {
+            dialog.click("Option3");
+            dialog.closeByFrame();
+        });
+        QCOMPARE(f.staged() + f.archived(), QStringList());
+
+        // Left by its key without a choice, it repeats the last one.
         f.paySlips([](const OpenWindow& dialog) { dialog.click("exi"); });
-        QCOMPARE(f.staged(), QStringList());
+        QCOMPARE(f.staged().size(), 4);
     }
 
     void theBankListShowsOneReportForEachCategory() {

@@ -1,4 +1,5 @@
 #include "payroll/settings/settings_window.h"
+#include "platform/text/text.h"
 #include "tests/support/payroll_fixture.h"
 
 using namespace firm;
@@ -119,7 +120,7 @@ private slots:
         expectNotice("主管加给：请输入数字");
         window.click("add");
         window.keys("7");
-        window.click("add");
+        window.doubleClick("add"); // stores once, and steps on once
         QCOMPARE(window.text("Text20") + window.focus(), "3Text20");
         window.click("add");
         window.keys("250");
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(window.texts(boxes), "0003|小王|0|0||");
         expectUnknownEmployee();
         window.type("Text41", "9999");
+        window.type("Text39", "5");
+        expectUnknownEmployee(); // a grade of nobody's is read by no run
+        window.click("add");
+        QCOMPARE(f.payroll.count(Select("vu3")), 1);
         window.type("Text41", "0001\n\n5级\n2\n是\n30\n");
         expectNotice("等：请输入数字");
         window.click("add");
@@ -169,6 +174,35 @@ private slots:
         deleteRow(window, "DataGrid6", 1);
         QCOMPARE(window.text("Text41"), "0003");
         QCOMPARE(tableText(f.payroll, "vu3"), {"0001|张三|5|3|是|30"});
+    }
+
+    // Any other mark would be read by the run as no supervisor, and any other step would stop the run.
+    void anEmployeesGradeHoldsOnlyWhatTheRunReads() {
+        SmallFirm f;
+        insertRows(f.payroll, "vu3", "num name r manager", {{"0003", "王五", 2, "是"}});
+        const OpenWindow window = openTab(f, 6);
+        const QString step = "级：请输入 0 到 15 的整数";
+        const struct {
+            QString box, typed, refusal, stored;
+        } cases[]{{"Combo1", "Y", "是否主管：“Y”不在可选之列，请选择“是”或“否”，或者不填", "2|是"},
+                  {"Combo1", "否", "", "2|否"},
+                  {"Combo1", "是的", "是否主管：“是的”不在可选之列，请选择“是”或“否”，或者不填", "2|否"},
+                  {"Combo1", " 是 ", "", "2|是"},
+                  {"Combo1", "", "", "2|"},
+                  {"Text38", "16", step, "2|"},
+                  {"Text38", "2.5", step, "2|"},
+                  {"Text38", "-1", step, "2|"},
+                  {"Text38", "3级", step, "2|"},
+                  {"Text38", " 15 ", "", "15|"},
+                  {"Text38", "", "", "0|"}};
+        for (const auto& [box, typed, refusal, stored] : cases) {
+            window.clickCell("DataGrid6", 0);
+            window.type(box, typed);
+            if (!refusal.isEmpty())
+                expectNotice(refusal);
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, "vu3", "r manager"), {stored});
+        }
     }
 
     // 修改 onto another employee's number would leave him two rows and the clicked one none, who would then get
@@ -306,6 +340,13 @@ private slots:
         QCOMPARE(window.text("Combo2") + window.focus(), "01生产部Combo2");
         expectNotice(duplicate);
         window.click("add");
+        // Of a text that is no department's code, as of a longer one, no department would be paid.
+        for (const QString typed : {"冲压", "1", "7"}) {
+            window.type("Combo2", typed);
+            expectNotice("部门代号：" + quoted(typed) + "不是部门，请输入部门代号或从列表中选择");
+            window.click("add");
+        }
+        QCOMPARE(f.payroll.count(Select("vu7")), 2);
         deleteRow(window, "DataGrid8", 1);
         QCOMPARE(window.text("Combo2"), "");
         insertRows(f.payroll, "vu7", "num name", {{"09", "别人加的"}});
