@@ -26,10 +26,10 @@ inline const std::vector<KnownEditor> knownEditors{
     {"Fmkhmg", "DG1", "kh", "lskh", "Text4"},
     {"Fmkqwrite", "DG1", "kqwrite", "kqbeizu", "Textbeizu"},
     {"Formftcount", "DG1", "ftcount", "yzf", "Textyzf"},
-    {"Formkh", "DataGrid1", "khrecord", "maker", "Textmaker"},
+    {"Formkh", "DataGrid1", "khrecord", "maker", "Textmaker"}, // the total and the grade follow the marks
     {"Formjc", "DataGrid1", "jc", "su", "Textsu"},
     {"Formzs", "DataGrid1", "zsred", "zgname", "Textzgname"},
-    {"Formxz", "DataGrid1", "xzhd", "xzid", "Text1xzid"},
+    {"Formxz", "DataGrid1", "xzhd", "xben", "Textxben"}, // 合计 follows the items
     {"Formfttime", "DataGrid1", "fttime", "settime", "Textset"},
     {"Fmkqcount", "DG1", "kqcount", "zgname"},
     {"Fmbm", "DataGrid1", "tbm", "bmname"},
