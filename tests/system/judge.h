@@ -469,8 +469,7 @@ private:
                 if (std::ranges::count(parts, part.counts) && text != before.at(part.box) &&
                     !text.trimmed().isEmpty() && !numberWritten(text))
                     require(!numberWritten(after[totalBox]), "Form2",
-                            QString("%1 shows %2 while %3 holds \"%4\"")
-                                .arg(totalBox, after[totalBox], part.box, text));
+                            QString("%1 shows a number while %2 holds none").arg(totalBox, part.box));
             }
         }
     }

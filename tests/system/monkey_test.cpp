@@ -277,7 +277,7 @@ private:
         judge.watchSave(editor, text, [&] {
             const QScopedValueRollback confirming(confirming_, true);
             told_ = false;
-            step(window, [&] { save->click(); });
+            press(window, editor, *save);
             return told_;
         });
     }
