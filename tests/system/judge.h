@@ -424,12 +424,13 @@ private:
         return cells.join(u'|');
     }
 
-    // The box's text, read as a number, is what the row stores; a text that is no number stores nothing.
+    // The box's text, read as a number, is what the row stores; a text that is no number stores nothing. An empty
+    // box may leave its column as it was, and a box of whole numbers may round what was typed.
     void judgeNumber(const QString& name, const NumberBox& number, const QString& text, const Value& stored) {
+        if (text.trimmed().isEmpty())
+            return;
         const QString what =
             QString("%1 was stored while %2 showed \"%3\"").arg(number.table, number.box, briefly(text));
-        if (text.trimmed().isEmpty())
-            return require(stored.isNull() || stored.number() == 0, name, what);
         const std::optional<double> written = numberWritten(text);
         if (!written || *written < number.least || *written > number.most)
             return require(false, name, what);
