@@ -11,7 +11,8 @@
 namespace firm::test {
 
 // An editor as the judge knows it: what it edits, and one box whose text it stores. Without a box, the column's
-// cell. A department box shows, and stores, a code and a name in two columns.
+// cell. A department box shows, and stores, a code and a name in two columns. Not a total or a grade, which
+// follow their parts.
 struct KnownEditor {
     QString window;
     QString grid;
