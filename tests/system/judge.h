@@ -242,9 +242,10 @@ public:
                 rowsMoved =
                     rowsMoved || was == rowsBefore.end() || keyText(table, was->second) != keyText(table, *row);
                 if (was == rowsBefore.end()) {
-                    require(!added.contains(row->values()), name,
+                    const Values values(row->values().begin(), row->values().end() - 1); // without the hidden key
+                    require(!added.contains(values), name,
                             "a double click on save stored one row of " + table + " twice");
-                    added << row->values();
+                    added << values;
                 }
             }
         }
