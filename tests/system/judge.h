@@ -11,7 +11,8 @@
 namespace firm::test {
 
 // An editor as the judge knows it: what it edits, and one box whose text it stores. Without a box, the column's
-// cell. A department box shows, and stores, a code and a name in two columns.
+// cell. A department box shows, and stores, a code and a name in two columns. Not a total or a grade, which
+// follow their parts.
 struct KnownEditor {
     QString window;
     QString grid;
@@ -241,9 +242,10 @@ public:
                 rowsMoved =
                     rowsMoved || was == rowsBefore.end() || keyText(table, was->second) != keyText(table, *row);
                 if (was == rowsBefore.end()) {
-                    require(!added.contains(row->values()), name,
+                    const Values values(row->values().begin(), row->values().end() - 1); // without the hidden key
+                    require(!added.contains(values), name,
                             "a double click on save stored one row of " + table + " twice");
-                    added << row->values();
+                    added << values;
                 }
             }
         }
@@ -424,12 +426,13 @@ private:
         return cells.join(u'|');
     }
 
-    // The box's text, read as a number, is what the row stores; a text that is no number stores nothing.
+    // The box's text, read as a number, is what the row stores; a text that is no number stores nothing. An empty
+    // box may leave its column as it was, and a box of whole numbers may round what was typed.
     void judgeNumber(const QString& name, const NumberBox& number, const QString& text, const Value& stored) {
+        if (text.trimmed().isEmpty())
+            return;
         const QString what =
             QString("%1 was stored while %2 showed \"%3\"").arg(number.table, number.box, briefly(text));
-        if (text.trimmed().isEmpty())
-            return require(stored.isNull() || stored.number() == 0, name, what);
         const std::optional<double> written = numberWritten(text);
         if (!written || *written < number.least || *written > number.most)
             return require(false, name, what);
@@ -469,8 +472,7 @@ private:
                 if (std::ranges::count(parts, part.counts) && text != before.at(part.box) &&
                     !text.trimmed().isEmpty() && !numberWritten(text))
                     require(!numberWritten(after[totalBox]), "Form2",
-                            QString("%1 shows %2 while %3 holds \"%4\"")
-                                .arg(totalBox, after[totalBox], part.box, text));
+                            QString("%1 shows a number while %2 holds none").arg(totalBox, part.box));
             }
         }
     }

@@ -277,7 +277,7 @@ private:
         judge.watchSave(editor, text, [&] {
             const QScopedValueRollback confirming(confirming_, true);
             told_ = false;
-            step(window, [&] { save->click(); });
+            press(window, editor, *save);
             return told_;
         });
     }
@@ -380,6 +380,14 @@ QString listed(const QStringList& findings) {
     return QString("the judge's %1 findings are above").arg(findings.size());
 }
 
+// A row stored twice before the clerk came, as an older version may have left it. It stays correctable, and the
+// judge lets it be.
+void storeTwice(Database& database, const QStringList& tables) {
+    for (const QString& table : tables)
+        database.execute(QString("insert into %1 (%2) select %2 from %1 where %3=(select min(%3) from %1)")
+                             .arg(table, database.columnsOf(table).names().join(u','), rowId));
+}
+
 QWidgetList windowsBesides(const QString& menu) {
     QWidgetList windows = QApplication::allWidgets();
     windows.removeIf([&](QWidget* widget) {
@@ -404,6 +412,8 @@ private slots:
     void hrClientSurvives() {
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
+        if (filled)
+            storeTwice(f.hr, {"tbm", "kh", "kqcount"});
         const HrDesk desk(f);
         Monkey monkey(f.hr, f.hr, {&f.client.database});
         for (const QAction* item : desk.menu.widget()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
@@ -422,6 +432,8 @@ private slots:
     void payrollClientSurvives() {
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
+        if (filled)
+            storeTwice(f.payroll, {"vu5", "vu3"});
         PayrollDesk desk(f);
         Monkey monkey(f.payroll, f.hr, {&desk.client.database, &desk.client.hr});
         for (int visit = 0; visit < 4; ++visit)
