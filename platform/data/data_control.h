@@ -100,6 +100,7 @@ private:
     Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
     Select unlisted() const;
     void countRows();
+    void knowMore(int rows);
     void readAround(int row);
     void readPage(int row);
     void keep(int first, const Rows& rows);

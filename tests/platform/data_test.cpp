@@ -262,6 +262,25 @@ private slots:
         QCOMPARE(f.pieces(), 980);
     }
 
+    void aRowBegunBeforeTheCountStaysLast() {
+        LongList f;
+        f.rows.addNew();
+        f.rows.edit("pieces", "-3");
+        QVERIFY(f.rows.canReadOn());
+        f.rows.readOn(); // as the grid does when it is scrolled down
+        QVERIFY(f.rows.isAdding());
+        QCOMPARE(f.rows.position(), f.rows.rowsKnown() - 1);
+        f.rows.moveLast();
+        QCOMPARE(f.rows.position(), LongList::rowCount);
+        QVERIFY(f.rows.isAdding());
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), f.expected.back());
+        QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", -3)), 1);
+        QCOMPARE(f.rows.count(), LongList::rowCount + 1);
+        f.rows.moveLast();
+        QCOMPARE(f.pieces(), -3);
+    }
+
     void twoStationsNeverOverwriteEachOther() {
         Items f;
         f.hr.execute("update item set amount=9 where code='a'");
