@@ -359,6 +359,7 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
+    countRows(); // a row read on later would come after it
     leaveRow();
     positionBeforeAdding_ = position_;
     listed_.emplace_back(columns_);

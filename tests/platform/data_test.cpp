@@ -262,23 +262,20 @@ private slots:
         QCOMPARE(f.pieces(), 980);
     }
 
-    void aRowBegunBeforeTheCountStaysLast() {
+    void aRowBegunInALongListComesAfterEveryRow() {
         LongList f;
         f.rows.addNew();
         f.rows.edit("pieces", "-3");
-        QVERIFY(f.rows.canReadOn());
-        f.rows.readOn(); // as the grid does when it is scrolled down
-        QVERIFY(f.rows.isAdding());
-        QCOMPARE(f.rows.position(), f.rows.rowsKnown() - 1);
-        f.rows.moveLast();
         QCOMPARE(f.rows.position(), LongList::rowCount);
-        QVERIFY(f.rows.isAdding());
+        QVERIFY(!f.rows.isRead(LongList::rowCount - 1));
         f.rows.stepBack();
         QCOMPARE(f.pieces(), f.expected.back());
         QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", -3)), 1);
-        QCOMPARE(f.rows.count(), LongList::rowCount + 1);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), f.expected[LongList::rowCount - 2]);
         f.rows.moveLast();
         QCOMPARE(f.pieces(), -3);
+        QCOMPARE(f.rows.count(), LongList::rowCount + 1);
     }
 
     void twoStationsNeverOverwriteEachOther() {
