@@ -144,21 +144,29 @@ void DataControl::readOn() {
     if (counted_)
         return;
     const Rows page = fetch(beyond(unlisted(), *rowAt(stored_ - 1), false).limit(rowsPerPage));
-    stored_ += int(page.size());
+    knowMore(int(page.size()));
     counted_ = page.size() < rowsPerPage;
     keep(stored_ - int(page.size()), page);
     changed.raise();
+}
+
+// More of the query's rows are known: the rows listed at the end move down, and a place among them with them.
+void DataControl::knowMore(int rows) {
+    for (int* place : {&position_, &positionBeforeAdding_})
+        if (*place >= stored_)
+            *place += rows;
+    stored_ += rows;
 }
 
 // Rows of the query beyond those known are counted only when the end of the list is needed.
 void DataControl::countRows() {
     if (counted_)
         return;
-    const int counted = database_.count(*select_);
+    const int counted = database_.count(unlisted());
     if (counted < stored_)
         throw ListChanged();
     const bool more = counted > stored_;
-    stored_ = counted;
+    knowMore(counted - stored_);
     counted_ = true;
     if (more)
         changed.raise();
@@ -188,7 +196,7 @@ void DataControl::readPage(int row) {
         }
         return keep(row, page);
     }
-    const Row* next = rowAt(row + 1);
+    const Row* next = row + 1 < stored_ ? rowAt(row + 1) : nullptr; // not one listed at the end
     const bool nearTheEnd = counted_ && row >= stored_ - rowsPerPage;
     if (next || nearTheEnd) {
         const int above = next ? row + 1 : stored_;
@@ -249,7 +257,7 @@ std::optional<int> DataControl::positionOf(Bookmark bookmark) {
     const int place = database_.count(beyond(query, found.front(), true));
     if (place >= stored_ && counted_)
         throw ListChanged();
-    stored_ = std::max(stored_, place + 1); // the rows before it are read when they are needed
+    knowMore(std::max(place + 1 - stored_, 0)); // the rows before it are read when they are needed
     keep(place, found);
     return place;
 }
@@ -351,7 +359,7 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
-    countRows();
+    countRows(); // a row read on later would come after it
     leaveRow();
     positionBeforeAdding_ = position_;
     listed_.emplace_back(columns_);

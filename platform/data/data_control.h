@@ -7,7 +7,9 @@
 
 namespace firm {
 
-// The rows of one query, held on the client, with a current row and at most one pending row.
+// The rows of one query, read a page at a time as they are needed and held on the client, with a current row and
+// at most one pending row. Rows read stay as they were read until the next query, so that a write compares with
+// them.
 //
 // The position may also lie before the first or past the last row. The pending row is the current one, while it
 // is begun or edited but not yet written. Leaving it writes it, unless it is a begun row without a value or its
@@ -101,6 +103,7 @@ private:
     Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
     Select unlisted() const;
     void countRows();
+    void knowMore(int rows);
     void readAround(int row);
     void readPage(int row);
     void keep(int first, const Rows& rows);

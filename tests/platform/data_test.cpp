@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(f.pieces(), 980);
     }
 
+    void aRowBegunInALongListComesAfterEveryRow() {
+        LongList f;
+        f.rows.addNew();
+        f.rows.edit("pieces", "-3");
+        QCOMPARE(f.rows.position(), LongList::rowCount);
+        QVERIFY(!f.rows.isRead(LongList::rowCount - 1));
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), f.expected.back());
+        QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", -3)), 1);
+        f.rows.stepBack();
+        QCOMPARE(f.pieces(), f.expected[LongList::rowCount - 2]);
+        f.rows.moveLast();
+        QCOMPARE(f.pieces(), -3);
+        QCOMPARE(f.rows.count(), LongList::rowCount + 1);
+    }
+
     void twoStationsNeverOverwriteEachOther() {
         Items f;
         f.hr.execute("update item set amount=9 where code='a'");
