@@ -114,16 +114,6 @@ public:
         return int(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
 
-    bool canFetchMore(const QModelIndex& /*parent*/) const override {
-        return grid_.rows_ && grid_.rows_->canReadOn() && !grid_.following_ && !fetching_;
-    }
-
-    void fetchMore(const QModelIndex& /*parent*/) override {
-        // The view would ask again while the message about a failure is still up.
-        const QScopedValueRollback paused(fetching_, true);
-        guarded(&grid_, [this] { grid_.rows_->readOn(); });
-    }
-
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return grid_.columns_.at(size_t(section)).caption;
@@ -144,6 +134,16 @@ public:
                    grid_.rows_->edit(nameOf(index), value.toString());
                    grid_.edited.raise();
                });
+    }
+
+    bool canFetchMore(const QModelIndex& /*parent*/) const override {
+        return grid_.rows_ && grid_.rows_->canReadOn() && !grid_.following_ && !fetching_;
+    }
+
+    void fetchMore(const QModelIndex& /*parent*/) override {
+        // The view would ask again while the message about a failure is still up.
+        const QScopedValueRollback paused(fetching_, true);
+        guarded(&grid_, [this] { grid_.rows_->readOn(); });
     }
 
 private:
@@ -298,7 +298,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         guarded(this, [this] { rows_->stepBack(); });
     else if (stepKeys_ && control && event->key() == Qt::Key_Y)
         guarded(this, [this] { rows_->stepForward(); });
-    else if (control && event->key() == Qt::Key_End && rows_->canReadOn()) // the view knows only the rows read
+    else if (control && event->key() == Qt::Key_End &&
+             rows_->canReadOn()) // the view knows only the rows read so far
         guarded(this, [this] { rows_->moveLast(); });
     else if (model_->editable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         stepColumn(1);
