@@ -2,7 +2,6 @@
 
 #include "hr/attendance/daily_rules.h"
 #include "hr/frame/date_boxes.h"
-#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
 namespace firm::hr {
@@ -16,11 +15,13 @@ PickList Dialogkqb() {
     return {"Dialogkqb", untitled, Select("kbset"), captionedByName({"kqlid", "kqlname"}), "DataGrid1"};
 }
 
-double numberIn(Box* box) {
+double hoursIn(Box* box) {
     constexpr double largest = 1e6; // far beyond any day, yet 60 × hour + minute still fits its column
-    const std::optional<double> number = parseNumber(box->text());
-    if (!number || std::abs(*number) > largest)
-        throw Refusal(quoted(box->text()) + (number ? "数值太大" : "不是数字"), box->widget());
+    const std::optional<double> number = numberIn(box);
+    if (!number)
+        throw refusalOf(box, "请输入数字");
+    if (std::abs(*number) > largest)
+        throw refusalOf(box, "数值太大");
     return *number;
 }
 
@@ -103,7 +104,7 @@ Record Fmkqwrite::typedEntry() const {
     Record entry = fields.read(*rows.columns());
     entry["stime"] = minuteOfDay(fields, Text1, Text2);
     entry["etime"] = minuteOfDay(fields, Text3, Text4);
-    entry["ctime"] = numberIn(Textctime);
+    entry["ctime"] = hoursIn(Textctime);
     return entry;
 }
 

@@ -1,13 +1,10 @@
 #include "payroll/frame/entry_controls.h"
 
 #include "platform/text/dates.h"
-#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/layout.h"
-
-#include <cmath>
 
 namespace firm::payroll {
 
@@ -32,34 +29,16 @@ QString notAPayMonth(const QString& text) {
     return quoted(text) + "不是有效的年月，请按 2002/01 的样式输入";
 }
 
-bool isAmount(const QString& text) {
-    return parseNumber(text) || !std::isfinite(leadingNumber(text));
-}
-
 std::optional<double> amountIn(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return 0;
-    if (!isAmount(text))
+    try {
+        return numberIn(text).value_or(0);
+    } catch (const UnfitValue&) {
         return {};
-    return leadingNumber(text);
+    }
 }
 
 std::optional<Value> savedAsAmount(const QString& text) {
-    const std::optional<double> amount = amountIn(text);
-    if (!amount)
-        throw UnfitValue({}, "请输入数字");
-    return Value(*amount);
-}
-
-SaveRule savedAsWholeNumber(int least, int most) {
-    return [least, most](const QString& text) -> std::optional<Value> {
-        if (text.trimmed().isEmpty())
-            return Value(0);
-        const std::optional<double> number = parseNumber(text);
-        if (!number || *number != std::trunc(*number) || *number < least || *number > most)
-            throw UnfitValue({}, QString("请输入 %1 到 %2 的整数").arg(least).arg(most));
-        return Value(*number);
-    };
+    return Value(numberIn(text).value_or(0));
 }
 
 SaveRule savedAsOneOf(const QStringList& answers) {

@@ -23,17 +23,10 @@ std::optional<Value> savedAsPayMonth(const QString& text);
 // What is said of such a text.
 QString notAPayMonth(const QString& text);
 
-// Whether the text is a number, with blanks around it at most, or one too large to store, which its column
-// refuses. Any other text, such as "41,600", "1 000" or "300元", is no amount: only a part of it could be read.
-bool isAmount(const QString& text);
-// What an amount box holds: 0 while it is empty, nothing while it holds no amount. The save and the totals on
-// show read it so.
+// An amount box holds a number as `numberIn` reads it, and 0 while it is empty. These give nothing, or refuse,
+// while it holds no number: the save and the totals on show read it so.
 std::optional<double> amountIn(const QString& text);
-// The save rule of an amount box, which refuses what is no amount.
 std::optional<Value> savedAsAmount(const QString& text);
-
-// The save rule of a box that takes a whole number from least to most; an empty box gives 0.
-SaveRule savedAsWholeNumber(int least, int most);
 // The save rule of a box that takes one of these answers or nothing, trimmed; any other text is refused, since
 // the runs would read it as no answer at all.
 SaveRule savedAsOneOf(const QStringList& answers);

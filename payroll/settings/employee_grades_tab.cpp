@@ -14,7 +14,7 @@ EmployeeGradesTab::EmployeeGradesTab(Client& payrollClient)
     entries.addLine({trimmedText(Text41, "员工编号", "num"), trimmedText(Text40, "姓名", "name")});
     entries.addLine({amount("Text39", "等", "g", shown::nullAsZero),
                      // The steps of a grade run from 0 to 15, and the payroll run stops at any other.
-                     {amountBox("Text38"), "级", "r", savedAsWholeNumber(0, 15), shown::nullAsZero},
+                     {amountBox("Text38"), "级", "r", saved::wholeNumberFrom(0, 15), shown::nullAsZero},
                      {entryCombo("Combo1", supervisorAnswers, 4), "是否主管", "manager",
                       savedAsOneOf(supervisorAnswers), shown::trimmed},
                      amount("Text36", "其他", "other")});

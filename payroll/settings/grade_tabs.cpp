@@ -1,6 +1,5 @@
 #include "payroll/settings/grade_tabs.h"
 
-#include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
 namespace firm::payroll {
@@ -10,7 +9,7 @@ constexpr int boxWidth = 8;
 
 void requireNumbers(const std::vector<Box*>& boxes) {
     for (Box* box : boxes)
-        if (!parseNumber(box->text()))
+        if (!numberIn(box))
             throw refusalOf(box, "请输入数字");
 }
 

@@ -2,7 +2,6 @@
 
 #include "payroll/frame/entry_controls.h"
 #include "payroll/frame/tax_thresholds.h"
-#include "platform/text/numbers.h"
 
 #include <QScopeGuard>
 
@@ -61,12 +60,13 @@ void TaxTab::withThreshold(const Handler& key) {
     if (client.shared.staffClass == StaffClass::NotChosen)
         throw Refusal("请先选择台籍干部或国内人员。", Option3);
     // It is stored with every bracket, and an empty one must not tax the whole pay.
-    if (!isAmount(Text25->text()))
+    const std::optional<double> threshold = numberIn(Text25);
+    if (!threshold)
         throw refusalOf(Text25, "请输入数字");
     try {
         key();
     } catch (const NoRowToWrite&) {
-        if (leadingNumber(Text25->text()) == storedThreshold())
+        if (*threshold == storedThreshold())
             throw;
         saveAlongside();
         showNotice(this, "起征额已保存，税率表没有改变。");

@@ -44,10 +44,17 @@ SaveRule whenFilled(SaveRule rule) {
 std::optional<double> numberIn(const QString& text) {
     if (trimBlanks(text).isEmpty())
         return {};
-    const std::optional<double> number = parseNumber(text);
-    if (!number)
-        throw UnfitValue({}, quoted(text) + "不是数字");
-    return number;
+    if (const std::optional<double> number = parseNumber(text))
+        return number;
+    throw UnfitValue({}, std::isfinite(leadingNumber(text)) ? quoted(text) + "不是数字" : "数值太大");
+}
+
+std::optional<double> numberIn(Box* box) {
+    try {
+        return numberIn(box->text());
+    } catch (const UnfitValue& unfit) {
+        throw refusalOf(box, unfit.message());
+    }
 }
 
 std::optional<double> sumIn(const std::vector<const Box*>& boxes) {

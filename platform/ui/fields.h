@@ -24,8 +24,11 @@ inline const SaveRule minuteOfHour = wholeNumberFrom(0, 59);
 } // namespace saved
 
 // The number in a box of numbers, read as a number column stores it: nothing while the box is empty, and an
-// UnfitValue for any text that is not wholly one number, such as "4,000" or "8:30".
+// UnfitValue for any text that is not wholly one number, such as "4,000", "1 000", "300元" or "8:30", or for a
+// number too large to store. Every box of numbers in both clients is read by this rule alone.
 std::optional<double> numberIn(const QString& text);
+// The same, read from a box; the refusal names the box.
+std::optional<double> numberIn(Box* box);
 // The sum of the boxes' numbers, read so: an empty box adds nothing. Nothing while one of them holds no number,
 // so that a total on show never contradicts what a save would store.
 std::optional<double> sumIn(const std::vector<const Box*>& boxes);

@@ -92,7 +92,7 @@ private slots:
                  {"Texttimeh", "8:30", "时间 时：“8:30”不是数字"},
                  {"Texttimeh", "24", "时间 时：请输入 0 到 23 之间的整数"},
                  {"Texttimeh", "八", "时间 时：“八”不是数字"},
-                 {"Texttimeh", "1e999", "时间 时：“1e999”不是数字"},
+                 {"Texttimeh", "1e999", "时间 时：数值太大"},
                  {"Texttimem", "15.5", "时间 分：请输入 0 到 59 之间的整数"},
                  {"Texttimem", "-5", "时间 分：请输入 0 到 59 之间的整数"}}) {
             window.type("Texttimeh", "8");

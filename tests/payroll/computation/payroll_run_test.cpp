@@ -292,7 +292,7 @@ private slots:
         sheet.type("Text26", "5,");
         QCOMPARE(sheet.texts(totals), "||");
         sheet.type("Text26", "5");
-        expectNotice("住房：请输入数字");
+        expectNotice("住房：“80元”不是数字");
         sheet.click("add");
         QCOMPARE(sheet.focus(), "Text8");
         sheet.keys("80");

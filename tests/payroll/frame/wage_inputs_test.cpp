@@ -93,10 +93,12 @@ private slots:
         window.keys("1 000\n1,000\n12.5元\nabc\n");
         QCOMPARE(window.focus(), "Text6");
         // None is wholly a number, so each is refused until corrected.
-        const std::pair<const char*, const char*> corrections[]{
-            {"辅助", "1000"}, {"绩效", "1"}, {"件资", "12.5"}, {"奖励", " 0 "}};
-        for (const auto& [caption, corrected] : corrections) {
-            expectNotice(QString(caption) + "：请输入数字");
+        const struct {
+            QString caption, typed, corrected;
+        } corrections[]{
+            {"辅助", "1 000", "1000"}, {"绩效", "1,000", "1"}, {"件资", "12.5元", "12.5"}, {"奖励", "abc", " 0 "}};
+        for (const auto& [caption, typed, corrected] : corrections) {
+            expectNotice(caption + "：“" + typed + "”不是数字");
             window.click("add");
             window.keys(corrected);
         }
@@ -486,7 +488,7 @@ private slots:
                 const OpenWindow window = table == "vufast" ? f.open<Form9>() : f.open<Form11>();
                 window.type(box, typed);
                 if (stored.isEmpty())
-                    expectNotice(caption + "：请输入数字");
+                    expectNotice(caption + "：“" + typed + "”不是数字");
                 window.click("ed");
                 QCOMPARE(tableText(f.payroll, table, column), {stored.isEmpty() ? before : stored});
                 if (stored.isEmpty())

@@ -69,7 +69,7 @@ private slots:
         window.type("Text1", "5级\n700\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n\n15\n");
         QCOMPARE(window.focus(), "Text17");
         window.click("Option2");
-        expectNotice("职等：请输入数字");
+        expectNotice("职等：“5级”不是数字");
         window.click("add");
         window.keys("5");
         window.click("add");
@@ -99,7 +99,7 @@ private slots:
         expectNotice("试用期薪：请输入数字");
         window.click("ed");
         window.keys("18.5\n21元");
-        expectNotice("1：请输入数字");
+        expectNotice("1：“21元”不是数字");
         window.click("ed");
         window.keys("21");
         window.click("ed");
@@ -117,7 +117,7 @@ private slots:
         Grades f;
         const OpenWindow window = f.open<Form3>();
         window.type("Text20", "7元");
-        expectNotice("主管加给：请输入数字");
+        expectNotice("主管加给：“7元”不是数字");
         window.click("add");
         window.keys("7");
         window.doubleClick("add"); // stores once, and steps on once
@@ -155,7 +155,7 @@ private slots:
         window.click("add");
         QCOMPARE(f.payroll.count(Select("vu3")), 1);
         window.type("Text41", "0001\n\n5级\n2\n是\n30\n");
-        expectNotice("等：请输入数字");
+        expectNotice("等：“5级”不是数字");
         window.click("add");
         window.keys("5");
         window.click("add");
@@ -181,7 +181,7 @@ private slots:
         SmallFirm f;
         insertRows(f.payroll, "vu3", "num name r manager", {{"0003", "王五", 2, "是"}});
         const OpenWindow window = openTab(f, 6);
-        const QString step = "级：请输入 0 到 15 的整数";
+        const QString step = "级：请输入 0 到 15 之间的整数";
         const struct {
             QString box, typed, refusal, stored;
         } cases[]{{"Combo1", "Y", "是否主管：“Y”不在可选之列，请选择“是”或“否”，或者不填", "2|是"},
@@ -192,7 +192,7 @@ private slots:
                   {"Text38", "16", step, "2|"},
                   {"Text38", "2.5", step, "2|"},
                   {"Text38", "-1", step, "2|"},
-                  {"Text38", "3级", step, "2|"},
+                  {"Text38", "3级", "级：“3级”不是数字", "2|"},
                   {"Text38", " 15 ", "", "15|"},
                   {"Text38", "", "", "0|"}};
         for (const auto& [box, typed, refusal, stored] : cases) {
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(window.text("Text25"), "4000");
         window.click("Option4");
         window.type("Text45", "0\n500\n5%\n\n");
-        expectNotice("适用税率：请输入数字");
+        expectNotice("适用税率：“5%”不是数字");
         window.click("add");
         window.keys("5");
         window.click("add");
@@ -312,10 +312,10 @@ private slots:
         const OpenWindow window = openTab(f, 7);
         window.click("Option4");
         window.type("Text44", "6");
-        for (const char* typed : {"", "  ", "起征额"})
+        for (const QString typed : {"", "  ", "起征额"})
             for (const char* key : {"ed", "add"}) {
                 window.type("Text25", typed);
-                expectNotice("起征额：请输入数字");
+                expectNotice(typed == "起征额" ? "起征额：“起征额”不是数字" : "起征额：请输入数字");
                 window.click(key);
                 QCOMPARE(window.focus(), "Text25");
             }
@@ -385,7 +385,7 @@ private slots:
         window.type("Combo4", "02 财务部\nT002");
         QCOMPARE(window.text("Label38"), "");
         window.keys("\n41,600\n1\n2\n3\n4\n");
-        expectNotice("本薪：请输入数字");
+        expectNotice("本薪：“41,600”不是数字");
         window.click("add");
         window.keys("3000");
         window.click("add");
