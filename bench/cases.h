@@ -15,7 +15,7 @@ struct Step {
 // Close the site's month, run by run, from the clock files to the prints and back from the archive.
 std::vector<Step> runSteps();
 
-// Open the windows that list whole tables, and work their keys. Taken once the month is closed.
+// Open the windows whose lists grow with the months kept, and work their keys. Taken once the month is closed.
 std::vector<Step> windowSteps();
 
 // Closes the twelve months before the site's own, and repeats them back to the given number of years. Of this
