@@ -83,7 +83,7 @@ int measureHistory(bool onPostgres, double yardstick, const std::set<int>& histo
                   Meter(yardstick, standardSize, historyLabel(years))};
         const double seconds = secondsFor([&] { addHistory(*made.site, made.meter, years); });
         made.meter.printNew();
-        std::printf("  (%d years of history written in %.0f s)\n", years, seconds);
+        std::printf("  (history written in %.0f s)\n", seconds);
         cases.push_back(std::move(made));
     }
     for (const Step& step : monthSteps()) {
