@@ -138,7 +138,8 @@ std::vector<Step> payrollSteps() {
             }),
         step("pay slips, to the first page", 5,
              [](Site& site) {
-                 payroll::paySlips(site.payroll, noProgress, [&](Report report) { preview(site, std::move(report)); });
+                 payroll::paySlips(site.payroll, noProgress,
+                                   [&](Report report) { preview(site, std::move(report)); });
              }),
         step("bank lists, to their first pages", 5,
              [](Site& site) {

@@ -26,8 +26,8 @@ QString indexStatement(const Engine& engine, const QRegularExpressionMatch& inde
         columns << engine.indexedInOrder(column.trimmed());
     if (index.captured(1).isEmpty() && !engine.tieBreak().isEmpty())
         columns << engine.tieBreak();
-    return "create " + index.captured(1) + "index if not exists " + index.captured(2) + " on " + index.captured(3) +
-           " (" + columns.join(", ") + u')';
+    return "create " + index.captured(1) + "index if not exists " + index.captured(2) + " on " +
+           index.captured(3) + " (" + columns.join(", ") + u')';
 }
 
 } // namespace
