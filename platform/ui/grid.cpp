@@ -348,6 +348,11 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
+// Qt would wait out a double click before it opens a clicked cell, and drop the keys typed in the meantime.
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    return QTableView::edit(index, trigger == SelectedClicked ? EditKeyPressed : trigger, event);
+}
+
 bool Grid::stepColumn(int step) {
     const QModelIndex neighbour = currentIndex().siblingAtColumn(currentIndex().column() + step);
     if (neighbour.isValid())

@@ -152,6 +152,16 @@ private slots:
         QCOMPARE(f.stored(), "j1|普工 j2|组长 j3|课长");
     }
 
+    // A click on the cell that is current already, and the typing that follows it at once.
+    void aClickOnTheCurrentCellLosesNoTyping() {
+        Positions f;
+        const OpenWindow window = f.open<Fmjob>();
+        window.click("Cmdaction0");
+        window.clickCell("DataGrid1", 3, 0);
+        window.keys("j4\t技工");
+        QCOMPARE(window.rows("DataGrid1")[3], "j4|技工");
+    }
+
     void deletesDownToAnEmptyTable() {
         Positions f;
         const OpenWindow window = f.open<Fmjob>();
