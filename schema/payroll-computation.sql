@@ -18,4 +18,3 @@ create table vupayrollto (
     bhsutot double, bhtt double, total double
 );
 create index vupayrollto_month on vupayrollto (yearmon, num);
-create index vupayrollto_num on vupayrollto (num);

@@ -1,4 +1,5 @@
--- The wage inputs. yearmon is a pay month such as 2003/05; num is an employee number. They are found by either.
+-- The wage inputs. yearmon is a pay month such as 2003/05; num is an employee number. The index of month and
+-- number also finds one employee's rows, a month at a time.
 
 -- Deductions of one month. unit is a department code.
 create table vu5 (
@@ -6,14 +7,12 @@ create table vu5 (
     bn double, prem double, subv double, kop double, hotel double, other double, kre double, mrple double
 );
 create index vu5_month on vu5 (yearmon, num);
-create index vu5_num on vu5 (num);
 
 -- Variable pay of one month. unit is a department code.
 create table vu6 (
     yearmon text, unit text, num text, name text, mkr1 double, mkr2 double, mkr3 double, mkr4 double
 );
 create index vu6_month on vu6 (yearmon, num);
-create index vu6_num on vu6 (num);
 
 -- Standing pay of the fixed-pay staff. unit is a department name.
 create table vufast (

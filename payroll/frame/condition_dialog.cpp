@@ -11,6 +11,15 @@ const QStringList operators{">", "=", "<"}; // in the order of Condition::Compar
 
 constexpr double boxPoints = 14.25;
 
+// The months that the table holds, each found through the index of month and number: so one employee's rows of
+// every month are found by a look into each month. An index led by the number would serve as well, but it would
+// cost each month's new rows, the archive's among them, a write on nearly every page of it.
+QString monthsOf(const QString& table) {
+    const QString from = " from " + bracketed(table);
+    return "with recursive months (m) as (select min(yearmon)" + from + " union all select (select min(yearmon)" +
+           from + " where yearmon>m) from months where m is not null) select m from months";
+}
+
 } // namespace
 
 bool Form6::ask(Client& client, QWidget* opener) {
@@ -55,8 +64,11 @@ Select rowsMeeting(Database& database, const QString& table, const std::optional
     if (!database.columnsOf(table).has(condition->column))
         throw Refusal("这份资料不能按" + quoted(fieldCaptions.value(fieldColumns.indexOf(condition->column))) +
                       "寻找。");
-    return Select(table).where(bracketed(condition->column) + operators[int(condition->comparison)] + u'?',
-                               {condition->value});
+    const Select meeting = Select(table).where(
+        bracketed(condition->column) + operators[int(condition->comparison)] + u'?', {condition->value});
+    if (condition->column != "num" || condition->comparison != Condition::Comparison::Equal)
+        return meeting;
+    return meeting.where("(yearmon is null or yearmon in (" + monthsOf(table) + "))");
 }
 
 } // namespace firm::payroll

@@ -244,19 +244,25 @@ private slots:
 
     void searching() {
         VariablePay f;
+        // One employee's rows are found month by month, and a row without a month is found too.
+        insertRows(f.payroll, "vu6", "yearmon unit num", {{{}, "01", "0003"}, {"2003/05 ", "01", "0003 "}});
         const OpenWindow window = f.open<Form5>();
         const struct {
             QString field, comparison, value, found;
-        } cases[]{{"工号", ">", "0001", "0003 0002"},  {"", "", " ", "0001 0003 0002"},
-                  {"姓名", "=", "' or 1=1 --", ""},    {"单位", " < ", "02", "0001 0002"},
-                  {"姓名", ">", "", "0001 0003 0002"}, {"年月", "=", "2003/06  ", "0001"}};
+        } cases[]{{"工号", ">", "0001", "0003 0002 0003 0003 "},
+                  {"", "", " ", "0001 0003 0002 0003 0003 "},
+                  {"姓名", "=", "' or 1=1 --", ""},
+                  {"单位", " < ", "02", "0001 0002 0003 0003 "},
+                  {"姓名", ">", "", "0001 0003 0002"},
+                  {"工号", "=", "0003", "0003 0003 0003 "},
+                  {"年月", "=", "2003/06  ", "0001"}};
         for (const auto& [field, comparison, value, found] : cases) {
             expectCondition(field, comparison, value);
             window.click("ser");
             QCOMPARE(numbersIn(window), found);
         }
         window.click("al");
-        QCOMPARE(numbersIn(window), "0001 0003 0002");
+        QCOMPARE(numbersIn(window), "0001 0003 0002 0003 0003 ");
 
         // Left by its frame, the dialog leaves the condition before in force.
         expectModal("Form6", [](const OpenWindow& dialog) {
