@@ -92,7 +92,7 @@ void ListEditor::listAll(const QStringList& order) {
 void ListEditor::listWithoutCurrentRow(const Select& listed) {
     const QScopedValueRollback keep(keepingTheBoxes_, true);
     rows.open(listed);
-    rows.movePastTheEnd();
+    rows.moveTo(-1);
 }
 
 void ListEditor::startNextEntry(Box* first) {

@@ -45,7 +45,7 @@ protected:
     virtual void afterEditing() {}
 
     void listAll(const QStringList& order = {});
-    // The boxes stay as they are.
+    // The boxes stay as they are. The list stands before its first row, which it can do without counting its rows.
     void listWithoutCurrentRow(const Select& listed);
     // What most editors do once the list is read again after an add: empty the boxes, step on, take the focus.
     void startNextEntry(Box* first);
