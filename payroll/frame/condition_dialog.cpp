@@ -11,13 +11,17 @@ const QStringList operators{">", "=", "<"}; // in the order of Condition::Compar
 
 constexpr double boxPoints = 14.25;
 
-// The months that the table holds, each found through the index of month and number: so one employee's rows of
-// every month are found by a look into each month. An index led by the number would serve as well, but it would
-// cost each month's new rows, the archive's among them, a write on nearly every page of it.
-QString monthsOf(const QString& table) {
+// One employee's rows of every month: each month is looked into through the index of month and number, and the
+// rows without a month are taken beside them. An index led by the number would cost each month's new rows, the
+// archive's among them, a write on nearly every page of it; and joined to the rest by "or", the condition would
+// make PostgreSQL read the whole table.
+QString ofEveryMonth(const QString& table) {
     const QString from = " from " + bracketed(table);
-    return "with recursive months (m) as (select min(yearmon)" + from + " union all select (select min(yearmon)" +
-           from + " where yearmon>m) from months where m is not null) select m from months";
+    const QString months = "with recursive months (m) as (select min(yearmon)" + from +
+                           " union all select (select min(yearmon)" + from +
+                           " where yearmon>m) from months where m is not null) select m from months";
+    return rowId + " in (select " + rowId + from + " where num=? and yearmon in (" + months +
+           ") union all select " + rowId + from + " where num=? and yearmon is null)";
 }
 
 } // namespace
@@ -68,7 +72,7 @@ Select rowsMeeting(Database& database, const QString& table, const std::optional
         bracketed(condition->column) + operators[int(condition->comparison)] + u'?', {condition->value});
     if (condition->column != "num" || condition->comparison != Condition::Comparison::Equal)
         return meeting;
-    return meeting.where("(yearmon is null or yearmon in (" + monthsOf(table) + "))");
+    return meeting.where(ofEveryMonth(table), {condition->value, condition->value});
 }
 
 } // namespace firm::payroll
