@@ -2,6 +2,8 @@
 
 #include "platform/text/numbers.h"
 
+#include <cmath>
+
 namespace firm::hr {
 
 Refusal wrongMonth(Box* box) {
@@ -9,10 +11,11 @@ Refusal wrongMonth(Box* box) {
 }
 
 Month monthIn(Box* box, QDate today, Fraction fraction) {
-    const std::optional<int> number = parseWholeNumber(box->text());
-    if (!number)
+    const std::optional<double> number = parseNumber(box->text());
+    const std::optional<int> rounded = parseWholeNumber(box->text());
+    if (!number || !rounded)
         throw wrongMonth(box);
-    return Month::meant(fraction == Fraction::Dropped ? int(leadingNumber(box->text())) : *number, today);
+    return Month::meant(fraction == Fraction::Dropped ? int(std::trunc(*number)) : *rounded, today);
 }
 
 Month validMonthIn(Box* box, QDate today) {
