@@ -78,6 +78,7 @@ void DataControl::open(const Select& select) {
     listed_.clear();
     stored_ = int(first.size());
     counted_ = first.size() < rowsPerPage;
+    gap_.reset();
     keep(0, first);
     arriveAt(0);
 }
@@ -94,6 +95,7 @@ void DataControl::close() {
     listed_.clear();
     stored_ = 0;
     counted_ = true;
+    gap_.reset();
     arriveAt(0);
 }
 
@@ -120,56 +122,145 @@ Select DataControl::unlisted() const {
                         : select_->where(rowId + " not in (" + placeholders(qsizetype(keys.size())) + ')', keys);
 }
 
-void DataControl::read(int first, int last) {
+void DataControl::read(int first, int last, bool upwards) {
+    if (gap_ && *gap_ >= first && *gap_ <= last)
+        fillGap(*gap_, upwards);
     for (int row = std::max(first, 0); row <= std::min(last, stored_ - 1); ++row)
-        if (!isRead(row))
+        if (!isRead(row) && row != gap_)
             readPage(row);
 }
 
-// From the row outwards, so that a row found far down is read on from, not counted up to.
-void DataControl::readAround(int row) {
-    if (!counted_ && row + rowsAround >= stored_)
+// From the row outwards, so that a row found far down is read on from, not counted up to. Returns where the row
+// stands then: rows found in a gap before it move it down.
+int DataControl::readAround(int row) {
+    if (!endKnown() && row + rowsAround >= stored_)
         readOn();
-    if (!counted_ && row >= stored_)
+    if (!endKnown() && row >= stored_)
         countRows();
+    while (gap_ && *gap_ > row - rowsAround && *gap_ < row + rowsAround)
+        row = fillGap(row, *gap_ < row || (*gap_ == row && position_ > row));
     for (int below = std::max(row, 0); below < std::min(row + rowsAround, stored_); ++below)
         if (!isRead(below))
             readPage(below);
     for (int above = std::min(row, stored_) - 1; above >= std::max(row - rowsAround, 0); --above)
         if (!isRead(above))
             readPage(above);
+    return row;
 }
 
 void DataControl::readOn() {
-    if (counted_)
+    if (endKnown())
         return;
     const Rows page = fetch(beyond(unlisted(), *rowAt(stored_ - 1), false).limit(rowsPerPage));
-    knowMore(int(page.size()));
+    shiftFrom(stored_, int(page.size()));
     counted_ = page.size() < rowsPerPage;
     keep(stored_ - int(page.size()), page);
     changed.raise();
 }
 
-// More of the query's rows are known: the rows listed at the end move down, and a place among them with them.
-void DataControl::knowMore(int rows) {
-    for (int* place : {&position_, &positionBeforeAdding_})
-        if (*place >= stored_)
-            *place += rows;
+// Rows from this place on move down, or up; the read ones, the gap and the current and the pending row with them.
+void DataControl::shiftFrom(int place, int rows) {
+    std::map<int, Row> moved;
+    for (auto row = read_.lower_bound(place); row != read_.end(); ++row)
+        moved.emplace_hint(moved.end(), row->first + rows, std::move(row->second));
+    read_.erase(read_.lower_bound(place), read_.end());
+    read_.merge(moved);
+    for (int* at : {&position_, &positionBeforeAdding_})
+        if (*at >= place)
+            *at += rows;
+    if (gap_ && *gap_ >= place)
+        *gap_ += rows;
     stored_ += rows;
 }
 
-// Rows of the query beyond those known are counted only when the end of the list is needed.
+// Rows of the query beyond those known are counted only when the count is needed. A gap then makes room for the
+// rows that it stands for, to be read by their place.
 void DataControl::countRows() {
     if (counted_)
         return;
     const int counted = database_.count(unlisted());
-    if (counted < stored_)
+    const int known = gap_ ? stored_ - 1 : stored_;
+    if (counted < known)
         throw ListChanged();
-    const bool more = counted > stored_;
-    knowMore(counted - stored_);
+    const int before = rowsKnown();
+    if (gap_) {
+        const int gap = *gap_;
+        gap_.reset();
+        shiftFrom(gap + 1, counted - known - 1);
+    } else {
+        shiftFrom(stored_, counted - known);
+    }
     counted_ = true;
-    if (more)
+    if (rowsKnown() != before)
         changed.raise();
+}
+
+// The last page of a list that was not counted, read from its end: it follows the rows known, or a gap before it
+// stands for those between.
+void DataControl::readTheEnd() {
+    if (endKnown())
+        return;
+    const Row* lastKnown = rowAt(stored_ - 1);
+    if (!lastKnown)
+        return countRows();
+    Rows last = fetch(unlisted().reversed().limit(rowsPerPage));
+    std::ranges::reverse(last);
+    const int known = stored_;
+    if (const auto met = std::ranges::find(last, keyOf(*lastKnown), keyOf); met != last.end()) {
+        const Rows after(met + 1, last.end());
+        shiftFrom(known, int(after.size()));
+        keep(known, after);
+        counted_ = true;
+    } else {
+        shiftFrom(known, 1 + int(last.size()));
+        gap_ = known;
+        keep(known + 1, last);
+    }
+    changed.raise();
+}
+
+// Reads a page of the rows that the gap stands for: from below when `upwards`, else from above. Returns where the
+// row at `row` stands then; the gap itself becomes the row found next to where one came from. The gap closes when
+// the page meets the rows on its other side.
+int DataControl::fillGap(int row, bool upwards) {
+    const int gap = *gap_;
+    const Row* above = rowAt(gap - 1);
+    const Row* below = gap + 1 < stored_ ? rowAt(gap + 1) : nullptr;
+    const Row* from = upwards ? below : above;
+    const Row* across = upwards ? above : below;
+    Select query = unlisted();
+    if (from)
+        query = beyond(query, *from, upwards);
+    Rows page = fetch((upwards ? query.reversed() : query).limit(rowsPerPage));
+    const bool full = page.size() == rowsPerPage;
+    const auto met = across ? std::ranges::find(page, keyOf(*across), keyOf) : page.end();
+    if (across && met == page.end() && !full)
+        throw ListChanged(); // the row beyond the gap is gone
+    // The page runs from the gap's edge outwards, until it meets the rows beyond.
+    Rows found(page.begin(), met);
+    if (upwards)
+        std::ranges::reverse(found);
+    const int rows = int(found.size());
+    if (met != page.end() || !full) {
+        gap_.reset();
+        counted_ = true;
+        shiftFrom(gap + 1, rows - 1);
+        keep(gap, found);
+        if (row > gap || (row == gap && upwards))
+            row += rows - 1;
+    } else if (upwards) {
+        shiftFrom(gap + 1, rows);
+        keep(gap + 1, found);
+        if (row >= gap)
+            row += rows;
+    } else {
+        shiftFrom(gap, rows);
+        keep(gap, found);
+        if (row > gap)
+            row += rows;
+    }
+    changed.raise();
+    return row;
 }
 
 int DataControl::count() {
@@ -183,10 +274,10 @@ void DataControl::readPage(int row) {
     const Select query = unlisted();
     if (const Row* previous = rowAt(row - 1)) {
         const Rows page = fetch(beyond(query, *previous, false).limit(rowsPerPage));
-        const int expected = std::min(rowsPerPage, stored_ - row);
+        const int expected = std::min(rowsPerPage, endOfRun(row) - row);
         if (int(page.size()) < expected) {
             // The list ends sooner, perhaps because a row here was changed out of it.
-            if (read_.lower_bound(row) != read_.end())
+            if (read_.lower_bound(row) != read_.end() || gap_)
                 throw ListChanged();
             const int lost = stored_ - row - int(page.size());
             stored_ -= lost;
@@ -215,18 +306,20 @@ void DataControl::readPage(int row) {
 
 // Rows already read stay as they are: the current one may be written, and must be compared with what was read.
 void DataControl::keep(int first, const Rows& rows) {
-    for (size_t index = 0; index < rows.size() && first + int(index) < stored_; ++index)
+    const int end = endOfRun(first);
+    for (size_t index = 0; index < rows.size() && first + int(index) < end; ++index)
         read_.try_emplace(first + int(index), rows[index]);
+}
+
+// Where the rows that follow one another from this place on end: at the gap, or with the query's rows.
+int DataControl::endOfRun(int row) const {
+    return gap_ && row < *gap_ ? *gap_ : stored_;
 }
 
 // Takes a row out of the query's part of the list; the rows after it move up.
 void DataControl::forget(int row) {
-    std::map<int, Row> after;
-    for (auto moving = read_.upper_bound(row); moving != read_.end(); ++moving)
-        after.emplace_hint(after.end(), moving->first - 1, std::move(moving->second));
-    read_.erase(read_.lower_bound(row), read_.end());
-    read_.merge(after);
-    --stored_;
+    read_.erase(row);
+    shiftFrom(row + 1, -1);
 }
 
 void DataControl::listAtTheEnd(Row row) {
@@ -255,9 +348,11 @@ std::optional<int> DataControl::positionOf(Bookmark bookmark) {
     if (found.empty())
         return {};
     const int place = database_.count(beyond(query, found.front(), true));
+    if (gap_ && place >= *gap_)
+        countRows(); // the gap's rows are placed by counting them
     if (place >= stored_ && counted_)
         throw ListChanged();
-    knowMore(std::max(place + 1 - stored_, 0)); // the rows before it are read when they are needed
+    shiftFrom(stored_, std::max(place + 1 - stored_, 0)); // the rows before it are read when they are needed
     keep(place, found);
     return place;
 }
@@ -279,7 +374,7 @@ Value DataControl::valueAt(int row, const QString& column) const {
 void DataControl::moveTo(int row) {
     if (isEmpty())
         return;
-    readAround(row);
+    row = readAround(row);
     if (row != position_)
         leaveRow();
     arriveAt(std::clamp(row, -1, rowsKnown()));
@@ -290,11 +385,11 @@ void DataControl::moveToBookmark(Bookmark bookmark) {
 }
 
 void DataControl::listLast(Bookmark bookmark) {
+    readTheEnd();
+    readAround(stored_ - 1);
     const std::optional<int> place = positionOf(bookmark);
     if (!place)
         return;
-    countRows();
-    readAround(stored_ - 1);
     leaveRow();
     if (*place >= stored_) {
         const auto found = listed_.begin() + (*place - stored_);
@@ -308,7 +403,7 @@ void DataControl::listLast(Bookmark bookmark) {
 }
 
 void DataControl::moveLast() {
-    countRows();
+    readTheEnd();
     moveTo(rowsKnown() - 1);
 }
 
@@ -327,7 +422,7 @@ void DataControl::stepBack() {
 }
 
 void DataControl::movePastTheEnd() {
-    countRows();
+    readTheEnd();
     moveTo(rowsKnown());
 }
 
@@ -359,7 +454,7 @@ void DataControl::dropPending() {
 void DataControl::addNew() {
     if (!select_)
         return;
-    countRows(); // a row read on later would come after it
+    readTheEnd(); // a row read on later would come after it
     leaveRow();
     positionBeforeAdding_ = position_;
     listed_.emplace_back(columns_);
@@ -394,7 +489,7 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
     if (!hasRow() || records.empty())
         return;
     if (records.size() > 1)
-        countRows();
+        readTheEnd();
     Rows saved;
     const Handler writeAll = [&] {
         if (alongside)
@@ -415,7 +510,7 @@ void DataControl::saveAll(const std::vector<Record>& records, const Handler& alo
 void DataControl::append(const Record& values) {
     if (!select_)
         return;
-    countRows();
+    readTheEnd();
     writePending();
     Row added = written(Row(columns_), values);
     dropPending();

@@ -23,8 +23,13 @@ public:
     explicit DataControl(Database& database) : database_(database) {}
 
     // Runs the query and makes its first row current. Its rows are read from the database as they are needed, a
-    // page at a time: the count, the last row and the place of a bookmark are asked of the database, and only
+    // page at a time: the count, the last rows and the place of a bookmark are asked of the database, and only
     // when they are needed.
+    //
+    // The end of a list that was not counted is read from the end: one place, the gap, then stands for the rows
+    // between the first rows and the last that are not known yet. The gap is never current; a move onto it, or
+    // showing it, reads a page of its rows from the side that one comes from, and the places beyond move down.
+    // The gap closes when its rows meet those on its other side, or when the list is counted.
     void open(const Select& select);
     void requery();
     // Lets go of the query and its rows.
@@ -32,9 +37,9 @@ public:
 
     // Counts the rows if that has not been done.
     int count();
-    // The rows known so far: more may follow while the list can be read on. For views.
+    // The rows known so far, and the gap: more may follow while the list can be read on. For views.
     int rowsKnown() const { return stored_ + int(listed_.size()); }
-    bool canReadOn() const { return !counted_; }
+    bool canReadOn() const { return !endKnown(); }
     void readOn();
     bool isEmpty() const { return rowsKnown() == 0; }
     int position() const { return position_; }
@@ -46,8 +51,9 @@ public:
     Value operator[](const QString& column) const { return valueAt(position_, column); }
     Value valueAt(int row, const QString& column) const;
     bool isRead(int row) const { return rowAt(row) != nullptr; }
-    // Reads whichever of these rows have not been read.
-    void read(int first, int last);
+    // Reads whichever of these rows have not been read. A gap among them is read from below when `upwards`,
+    // which moves the rows beyond it down by as many rows as it read.
+    void read(int first, int last, bool upwards = false);
     // Nothing until a query is open.
     const Columns* columns() const { return columns_.get(); }
 
@@ -102,11 +108,15 @@ private:
     const Row* rowAt(int row) const;
     Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
     Select unlisted() const;
+    bool endKnown() const { return counted_ || gap_.has_value(); }
     void countRows();
-    void knowMore(int rows);
-    void readAround(int row);
+    void readTheEnd();
+    int fillGap(int row, bool upwards);
+    void shiftFrom(int place, int rows);
+    int readAround(int row);
     void readPage(int row);
     void keep(int first, const Rows& rows);
+    int endOfRun(int row) const;
     void forget(int row);
     std::optional<int> placeRead(Bookmark bookmark) const;
     std::optional<int> positionOf(Bookmark bookmark);
@@ -125,7 +135,11 @@ private:
     // The list is the query's rows, as many as were counted, then the rows listed at its end: written here,
     // adopted or listed last, and a begun row. The query leaves out the rows listed at the end.
     int stored_ = 0;
-    bool counted_ = true;     // else stored_ is only as many as are known, and nothing is listed at the end
+    // Else stored_ is only as many as are known, with the gap, and nothing is listed at the end unless the end
+    // was read.
+    bool counted_ = true;
+    // The place of the gap, if the end was read before the list was counted. The rows after it are all read.
+    std::optional<int> gap_;
     std::map<int, Row> read_; // of the query's rows, by their place in the list
     Rows listed_;
     int position_ = 0;

@@ -172,8 +172,10 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
     // A grid of few columns has room to be generous with them.
     const int digits = std::clamp(80 / std::max(int(columns_.size()), 1), 6, 16);
     horizontalHeader()->setDefaultSectionSize(digits * fontMetrics().horizontalAdvance(u'0'));
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         readFailed_ = false;
+        scrollingUp_ = value < scrolledTo_;
+        scrolledTo_ = value;
         fitColumns();
     });
     rows.changed.add([this] { followRows(); });
@@ -227,7 +229,12 @@ void Grid::followRows() {
     const QScopedValueRollback guard(following_, true);
     const int column = currentIndex().column();
     model_->catchUp();
+    // Rows read into a gap above the current row move it down the list, but it is the same row, and the view
+    // stays where it is.
+    const bool scrolling = hasAutoScroll();
+    setAutoScroll(scrolling && (rows_->bookmark() == 0 || rows_->bookmark() != shownRow_));
     showCurrentRow(column);
+    setAutoScroll(scrolling);
     fitColumns();
 }
 
@@ -236,6 +243,7 @@ void Grid::showCurrentRow(int column) {
     const QModelIndex current = model_->index(rows_->position(), std::max(column, 0));
     const auto extent = model_->editable ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | extent);
+    shownRow_ = rows_->bookmark();
 }
 
 // Painting may not ask the database, nor show a failure: the rows on show are read as soon as it is done.
@@ -251,7 +259,12 @@ void Grid::readRowsOnShow() {
         const int last = rowAt(viewport()->height() - 1);
         constexpr int mostOnShow = 200;
         const int onShow = last < 0 ? first + mostOnShow : std::min(last, first + mostOnShow);
-        readFailed_ = !guarded(this, [&] { rows_->read(first, onShow); });
+        const int known = rows_->rowsKnown();
+        readFailed_ = !guarded(this, [&] { rows_->read(first, onShow, scrollingUp_); });
+        // Scrolling up into a gap reads the rows just above those on show, which move down as far: the view
+        // moves with them.
+        if (const int moved = rows_->rowsKnown() - known; scrollingUp_ && moved != 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + moved);
         if (!readFailed_)
             viewport()->update();
     });

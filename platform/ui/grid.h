@@ -72,6 +72,9 @@ private:
     bool pressing_ = false;
     bool reading_ = false;
     bool readFailed_ = false;
+    int scrolledTo_ = 0;
+    bool scrollingUp_ = false;
+    DataControl::Bookmark shownRow_ = 0; // the current row when it was last shown
 };
 
 } // namespace firm

@@ -169,21 +169,78 @@ private slots:
         QCOMPARE(f.rows.count(), LongList::rowCount);
         QVERIFY(!f.rows.isRead(LongList::rowCount / 2));
 
-        for (const auto& [moves, position] : std::vector<std::pair<std::function<void(DataControl&)>, int>>{
+        // Where each move arrives in the order; the last row is reached without counting the rows before it.
+        for (const auto& [moves, arrived] : std::vector<std::pair<std::function<void(DataControl&)>, int>>{
                  {[](DataControl& rows) { rows.moveLast(); }, LongList::rowCount - 1},
                  {[](DataControl& rows) { rows.moveTo(LongList::rowCount / 2); }, LongList::rowCount / 2},
                  {[](DataControl& rows) { rows.moveTo(LongList::rowCount / 2 + 7); },
                   LongList::rowCount / 2 + 7}}) {
             f.rows.requery();
             moves(f.rows);
-            QCOMPARE(f.rows.position(), position);
+            QCOMPARE(f.pieces(), f.expected[size_t(arrived)]);
             // Up from there and down again, across the edges of what was read.
-            for (int step = 1; step <= 450 && position - step >= 0; ++step) {
+            int at = arrived;
+            for (; at > 0 && at > arrived - 450; --at) {
                 f.rows.stepBack();
-                QCOMPARE(f.pieces(), f.expected[size_t(position - step)]);
+                QCOMPARE(f.pieces(), f.expected[size_t(at - 1)]);
             }
-            for (f.rows.moveTo(position); f.rows.position() < LongList::rowCount - 1; f.rows.stepForward())
-                QCOMPARE(f.pieces(), f.expected[size_t(f.rows.position())]);
+            for (; at < LongList::rowCount - 1; ++at) {
+                f.rows.stepForward();
+                QCOMPARE(f.pieces(), f.expected[size_t(at + 1)]);
+            }
+            f.rows.stepForward();
+            QCOMPARE(f.pieces(), f.expected.back());
+        }
+    }
+
+    // The end is read first and the rows between come in as one walks or looks towards them, from either side.
+    void theRowsBetweenTheStartAndTheEndComeInFromEitherSide() {
+        LongList f;
+        const auto listed = [&] {
+            std::vector<int> pieces;
+            for (int row = 0; row < f.rows.rowsKnown(); ++row)
+                if (f.rows.isRead(row))
+                    pieces.push_back(f.rows.valueAt(row, "pieces").whole());
+            return pieces;
+        };
+        f.rows.moveLast();
+        QVERIFY(!f.rows.canReadOn());
+        QVERIFY(f.rows.rowsKnown() < LongList::rowCount);
+        f.rows.moveFirst();
+        std::vector<int> walked;
+        for (; f.rows.hasRow(); f.rows.moveNext())
+            walked.push_back(f.pieces());
+        QVERIFY(walked == f.expected);
+        QVERIFY(listed() == f.expected);
+        QCOMPARE(f.rows.rowsKnown(), LongList::rowCount);
+
+        // Shown from below, as a view scrolled up does, then from above, until they meet.
+        f.rows.requery();
+        f.rows.moveLast();
+        for (int looks = 0, gap = 0; looks < 10 && gap < f.rows.rowsKnown(); ++looks) {
+            for (gap = 0; f.rows.isRead(gap);)
+                ++gap;
+            f.rows.read(gap, gap, looks % 3 != 2);
+        }
+        QVERIFY(listed() == f.expected);
+        QCOMPARE(f.rows.rowsKnown(), LongList::rowCount);
+        QCOMPARE(f.rows.position(), LongList::rowCount - 1);
+
+        // Counting makes room for the rows not read, and a bookmark there is found.
+        for (const int row : {150, 420, 810}) {
+            f.rows.requery();
+            f.rows.moveLast();
+            f.rows.stepBack();
+            if (row == 420)
+                QCOMPARE(f.rows.count(), LongList::rowCount);
+            f.rows.moveToBookmark(f.keyOf(f.expected[size_t(row)]));
+            QCOMPARE(f.pieces(), f.expected[size_t(row)]);
+            f.rows.stepBack();
+            QCOMPARE(f.pieces(), f.expected[size_t(row - 1)]);
+            f.rows.moveLast();
+            QCOMPARE(f.pieces(), f.expected.back());
+            QCOMPARE(f.rows.count(), LongList::rowCount);
+            QCOMPARE(f.rows.position(), LongList::rowCount - 1);
         }
     }
 
@@ -266,8 +323,7 @@ private slots:
         LongList f;
         f.rows.addNew();
         f.rows.edit("pieces", "-3");
-        QCOMPARE(f.rows.position(), LongList::rowCount);
-        QVERIFY(!f.rows.isRead(LongList::rowCount - 1));
+        QCOMPARE(f.rows.position(), f.rows.rowsKnown() - 1);
         f.rows.stepBack();
         QCOMPARE(f.pieces(), f.expected.back());
         QCOMPARE(f.hr.count(Select("item").whereEquals("pieces", -3)), 1);

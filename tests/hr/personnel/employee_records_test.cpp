@@ -256,18 +256,21 @@ private slots:
         const OpenWindow window = f.open<Formjc>();
         QCOMPARE(window.text("Textsu"), "无日期");
         window.click("last");
-        QCOMPARE(window.currentRow("DataGrid1"), 600);
+        // The last rows are read from the end; those between come when they are needed.
+        const int last = int(window.rows("DataGrid1").size()) - 1;
+        QVERIFY(last < 600);
+        QCOMPARE(window.currentRow("DataGrid1"), last);
         QCOMPARE(window.texts("Textsu Textsdate"), "599|2002-8-23");
         window.click("previous");
         QCOMPARE(window.texts("Textsu Textsdate"), "598|2002-8-22");
         window.click("新建");
         expectCancelQuestion(Yes);
         window.click("cancel");
-        QCOMPARE(window.currentRow("DataGrid1"), 599);
+        QCOMPARE(window.currentRow("DataGrid1"), last - 1);
         QCOMPARE(window.texts("Textsu Textsdate"), "598|2002-8-22");
         expectDeleteQuestion(Yes);
         window.click("删除");
-        QCOMPARE(window.currentRow("DataGrid1"), 599);
+        QCOMPARE(window.currentRow("DataGrid1"), last - 1);
         QCOMPARE(window.texts("Textsu Textsdate"), "599|2002-8-23");
         QCOMPARE(f.hr.count(Select("jc").whereEquals("su", "598")), 0);
         window.click("first");

@@ -5,6 +5,10 @@
 #include "platform/text/text.h"
 #include "tests/support/payroll_fixture.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+
 using namespace firm;
 using namespace firm::payroll;
 using namespace firm::test;
@@ -311,12 +315,29 @@ private slots:
         QVERIFY(window.rows("DataGrid1").size() < 1002);
         window.clickCell("DataGrid1", 1);
         QCOMPARE(window.texts(shown), "2003/01|01|0001|1");
+        // The end is read without counting what comes before it.
         window.press(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(window.currentRow("DataGrid1"), 1001);
+        QCOMPARE(window.currentRow("DataGrid1"), window.rows("DataGrid1").size() - 1);
+        QVERIFY(window.rows("DataGrid1").size() < 1002);
         QCOMPARE(window.texts(shown), "2003/10|02|0100|-2");
         window.press(Qt::Key_Up);
         QCOMPARE(window.texts(shown), "2003/10|01|0100|100");
-        QCOMPARE(window.rows("DataGrid1").at(1000), "2003/10|01|0100||100||||||");
+        QCOMPARE(window.rows("DataGrid1").at(window.currentRow("DataGrid1")), "2003/10|01|0100||100||||||");
+        // Scrolled up from there, the rows on show stay in their order across the rows not read yet.
+        auto* view = window.control<QTableView>("DataGrid1");
+        const auto topRow = [&] {
+            const QStringList cells = window.rows("DataGrid1").at(view->rowAt(0)).split(u'|');
+            return (cells[0].mid(5).toInt() - 1) * 100 + cells[2].toInt();
+        };
+        const int scrolledFrom = topRow();
+        for (int step = 0; step < 100; ++step) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() - 3);
+            QApplication::processEvents();
+            QApplication::processEvents();
+        }
+        // The one line that stood for the rows not read became the row above those read from the end.
+        QCOMPARE(topRow(), scrolledFrom - 299);
+        QCOMPARE(window.texts(shown), "2003/10|01|0100|100");
 
         window.press(Qt::Key_Home, Qt::ControlModifier);
         for (int row = 1; row <= 250; ++row)
@@ -328,8 +349,11 @@ private slots:
         QCOMPARE(window.texts(shown), "2003/03|01|0051|51");
         QCOMPARE(f.payroll.count(Select("vu5").where("yearmon='2003/03' and num='0050'")), 0);
         window.press(Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(window.currentRow("DataGrid1"), 1000);
         QCOMPARE(window.texts(shown), "2003/10|02|0100|-2");
+        // Up from the end, across the rows not read yet, one row at a time.
+        for (int row = 1; row <= 500; ++row)
+            window.press(Qt::Key_Up);
+        QCOMPARE(window.texts(shown), "2003/06|01|0001|1");
     }
 
     void deductionsKeepTheBoxesAfterAnAdd() {
