@@ -16,12 +16,13 @@ Select chosenEmployees(Database& database, const AssessmentListCriteria& criteri
         .where("zgid between ? and ? or bmid=?", {criteria.firstNumber, criteria.lastNumber, department});
 }
 
-// Of each employee's assessments of a quarter only the last counts, so the database picks those out of the years.
+// Of each employee's assessments of a quarter only the last counts, however old, so the database picks those out
+// of the years through the index of number and quarter.
 QHash<QString, QuarterlyAssessments> assessmentsByEmployee(Database& database) {
     QHash<QString, QuarterlyAssessments> all;
     database.forEach(Select("khrecord")
                          .columns({"zgid", "jdname", "mcount", "djname"})
-                         .where("row_id in (select max(row_id) from khrecord group by zgid, jdname)"),
+                         .where(database.engine().lastOfEachGroup("khrecord", {"zgid", "jdname"})),
                      [&](const Row& row) {
                          all[row[0].key()].enter(row[1].key(), {row[2].number(), row[3].text()});
                      });

@@ -47,6 +47,8 @@ public:
     // the ties, so that a list in its order reads its first rows and its last from the index alone.
     virtual QString indexedInOrder(const QString& column) const { return column; }
     virtual QString tieBreak() const { return {}; }
+    // The condition that keeps, of the rows alike in the columns, the one written last. The columns lead an index.
+    virtual QString lastOfEachGroup(const QString& table, const QStringList& columns) const = 0;
 
     // Bulk writes hand many rows to one statement as a table with the columns column1, column2 and so on.
     struct BoundTable {

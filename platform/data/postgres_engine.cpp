@@ -141,6 +141,15 @@ public:
     // Its indexes would put nulls last. SQLite's put them first, and end with the hidden key by themselves.
     QString indexedInOrder(const QString& column) const override { return column + " nulls first"; }
     QString tieBreak() const override { return rowId; }
+    // Grouped, the rows would all be hashed, every year of them. The index read backwards gives each group's last
+    // row first, so that keeping the first of each hashes nothing; the rows are then fetched by their keys.
+    QString lastOfEachGroup(const QString& table, const QStringList& columns) const override {
+        QStringList backwards;
+        for (const QString& column : columns)
+            backwards << bracketed(column) + " desc nulls last";
+        return rowId + " = any(array(select distinct on (" + bracketed(columns) + ") " + rowId + " from " +
+               bracketed(table) + " order by " + backwards.join(", ") + ", " + rowId + " desc))";
+    }
 
     QString typeName(ColumnType type) const override {
         constexpr std::array names{R"(bpchar collate "C")", "integer", "double precision", "date"};

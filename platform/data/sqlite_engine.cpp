@@ -75,6 +75,12 @@ public:
     // Without autoincrement a deleted row's number could pass to a new row, and a stale window would hit that one.
     QString keyDefinition() const override { return "integer primary key autoincrement"; }
 
+    // The index ends with the hidden key, so each group's highest is read from it in its order.
+    QString lastOfEachGroup(const QString& table, const QStringList& columns) const override {
+        return rowId + " in (select max(" + rowId + ") from " + bracketed(table) + " group by " +
+               bracketed(columns) + u')';
+    }
+
     QString typeName(ColumnType type) const override {
         constexpr std::array names{"text collate rtrim", "integer", "double", "date"};
         return names.at(size_t(type));

@@ -77,6 +77,29 @@ private slots:
         QCOMPARE(tableText(f.hr, items.orderBy({"code"})).join(u','), "∅|5,|7, z|8,B|6,a|1,a  |4,b|2,c|3,工|9");
     }
 
+    // Rows alike in the columns are one group, those with nulls in the same places too, and text is alike as the
+    // engines compare it.
+    void ofEachGroupOnlyTheRowWrittenLastIsKept() {
+        Items f;
+        f.hr.remove(Select("item"));
+        f.hr.execute("drop index item_day");
+        createMissingTables(f.hr, "create index item_code on item (code, day)");
+        const QDate day(2003, 1, 1);
+        insertRows(f.hr, "item", "code day pieces",
+                   {{"a", day, 1},
+                    {{}, {}, 2},
+                    {"a", day, 3},
+                    {"a  ", day, 4},
+                    {{}, {}, 5},
+                    {{}, day, 6},
+                    {"b", {}, 7},
+                    {"a", day.addDays(1), 8},
+                    {"b", {}, 9}});
+        const Select last =
+            Select("item").columns({"pieces"}).where(f.hr.engine().lastOfEachGroup("item", {"code", "day"}));
+        QCOMPARE(tableText(f.hr, last).join(u' '), "4 5 6 8 9");
+    }
+
     void valuesComeBackAsTheyWent() {
         Items f;
         f.hr.remove(Select("item"));

@@ -103,6 +103,28 @@ private slots:
         }
     }
 
+    // Each employee's last assessment of a quarter counts, however many years ago it was written and whatever was
+    // written for other quarters since. Rows without a number or a quarter belong to no list.
+    void eachEmployeesLastAssessmentOfAQuarterCountsHoweverOld() {
+        Personnel f;
+        const QString first = "第一季度";
+        const QString second = "第二季度";
+        insertRows(f.hr, "khrecord", "zgid jdname mcount djname sdate",
+                   {{"0001", first, 70, "乙", "2001-3-25"},
+                    {"0002", second, 88, "甲", "2001-6-25"},
+                    {"0001", "第三季度", 75, "乙", "2001-9-25"},
+                    {"0001", first, 91, "优", "2002-3-25"},
+                    {{}, first, 99, "优", "2003-3-25"},
+                    {"0002", {}, 60, "丙", "2003-3-25"},
+                    {"0003 ", second, 66, "丙", "2002-6-25"},
+                    {"0003", second, 77, "乙", "2003-6-25"},
+                    {"0002", first, 82, "甲", "2003-3-25"}});
+        fillAssessmentList(f.hr, {.firstNumber = "0001", .lastNumber = "0003"});
+        QCOMPARE(tableText(f.hr, "khcrp", "zgid f1 d1 f2 d2 f3 d3 f4 d4 fc dc"),
+                 QStringList({"0001|91|优|∅||75|乙|∅||83|甲", "0002|82|甲|88|甲|∅||∅||85|甲",
+                              "0003|∅||77|乙|∅||∅||77|乙"}));
+    }
+
     void theAssessmentListPrintsAndLeavesNoRows() {
         Personnel f;
         insertRows(f.hr, "khrecord", "zgid jdname mcount djname",
