@@ -18,8 +18,12 @@ namespace {
 using namespace firm;
 using namespace firm::bench;
 
-// Each piece is measured this often on the firm with history and on that without, in turn.
-constexpr int turns = 3;
+// Each piece is measured at least this often on the firm with history and on that without, in turn, and more often
+// while the turns together take less than the budget: a short piece is the more at the mercy of the machine's
+// load.
+constexpr int fewestTurns = 3;
+constexpr int mostTurns = 7;
+constexpr double secondsForTurns = 4;
 
 struct Choice {
     QStringList engines;
@@ -87,14 +91,15 @@ int measureHistory(bool onPostgres, double yardstick, const std::set<int>& histo
         cases.push_back(std::move(made));
     }
     for (const Step& step : monthSteps()) {
-        for (int turn = 0; turn < turns; ++turn) {
+        double spent = 0;
+        for (int turn = 0; turn < mostTurns && (turn < fewestTurns || spent < secondsForTurns); ++turn) {
             if (turn > 0 && step.undo)
                 for (Case& each : cases)
                     step.undo(*each.site);
             // Every other turn the other way round, so that neither always comes first.
             for (size_t index = 0; index < cases.size(); ++index) {
                 Case& each = cases[turn % 2 ? cases.size() - 1 - index : index];
-                step.measure(*each.site, each.meter);
+                spent += secondsFor([&] { step.measure(*each.site, each.meter); });
             }
         }
         cases.front().meter.printNew();
@@ -119,10 +124,11 @@ int measureEngine(const QString& engine, const Choice& choice) {
             shortfalls += measureFirm(onPostgres, yardstick, employees);
         }
     if (!choice.historyYears.empty()) {
-        Meter::printHeading(QString("%1, %2 employees, with and without history, median of %3 turns")
+        Meter::printHeading(QString("%1, %2 employees, with and without history, median of %3 to %4 turns")
                                 .arg(engine)
                                 .arg(standardSize)
-                                .arg(turns));
+                                .arg(fewestTurns)
+                                .arg(mostTurns));
         shortfalls += measureHistory(onPostgres, yardstick, choice.historyYears);
     }
     return shortfalls;
