@@ -2,24 +2,71 @@
 
 #include "platform/ui/messages.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace firm {
 namespace {
 
-// Hands every keystroke to the model; Escape puts back what the cell held.
+// Paints a cell's text from a layout kept for it, so that a repaint or a scroll does not shape every text on show
+// anew. Hands every keystroke to the model; Escape puts back what the cell held.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellDelegate(QWidget* grid) : QStyledItemDelegate(grid) {}
+
+    // The text laid out in the grid's font.
+    const QStaticText& laidOut(const QString& text) const {
+        if (const QFont& font = grid()->font(); font != font_) {
+            texts_.clear();
+            font_ = font;
+        }
+        if (QStaticText* kept = texts_.object(text))
+            return *kept;
+        auto* made = new QStaticText(text);
+        made->setTextFormat(Qt::PlainText);
+        made->prepare(QTransform(), font_);
+        texts_.insert(text, made);
+        return *made;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        QStyle* style = grid()->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid()) + 1;
+        const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& shaped = laidOut(cell.text);
+        const QSizeF size = shaped.size();
+        // A text that has to be cut short or broken into lines is the style's to paint.
+        if (cell.font != font_ || cell.text.contains(u'\n') || size.width() > room.width())
+            return QStyledItemDelegate::paint(painter, option, index);
+
+        cell.text.clear();
+        cell.features &= ~QStyleOptionViewItem::HasDisplay;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid()); // the background and focus
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const bool selected = cell.state & QStyle::State_Selected;
+        const qreal left = cell.displayAlignment & Qt::AlignRight ? room.right() + 1 - size.width() : room.left();
+        painter->save();
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(font_);
+        painter->drawStaticText(QPointF(left, room.top() + (room.height() - size.height()) / 2), shaped);
+        painter->restore();
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                           const QModelIndex& index) const override {
@@ -59,6 +106,12 @@ protected:
 
 private:
     static constexpr const char* textBefore = "textBefore";
+
+    const QWidget* grid() const { return static_cast<const QWidget*>(parent()); }
+
+    mutable QFont font_;
+    // Room for the texts of several screens of cells.
+    mutable QCache<QString, QStaticText> texts_{2000};
 };
 
 } // namespace
@@ -158,6 +211,7 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
     : QTableView(parent), rows_(&rows), columns_(std::move(columns)), model_(new Model(*this)) {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new CellDelegate(this));
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setEditTriggers(NoEditTriggers);
@@ -192,7 +246,6 @@ Grid::Grid(QWidget* parent, const QString& name, DataControl& rows, GridColumns 
 
 void Grid::allowEditing() {
     model_->editable = true;
-    setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(SelectItems);
     setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
 }
@@ -272,21 +325,20 @@ void Grid::readRowsOnShow() {
 
 // Columns only ever widen, so the list does not jump about and nothing in view is cut short.
 void Grid::fitColumns() {
-    constexpr int rowsMeasured = 40;
+    constexpr int rowsMeasured = 40; // before the grid has its height
     constexpr int charactersMeasured = 40;
-    const QFontMetrics metrics = fontMetrics();
-    const int digit = metrics.horizontalAdvance(u'0');
+    const auto* cells = static_cast<const CellDelegate*>(itemDelegate());
+    const int room = 2 * fontMetrics().horizontalAdvance(u'0');
     const int firstRow = std::max(rowAt(0), 0);
-    const int endRow = std::min(firstRow + rowsMeasured, model_->rowCount({}));
+    const int lastOnShow = rowAt(viewport()->height() - 1);
+    const int endRow = std::min(lastOnShow < 0 ? firstRow + rowsMeasured : lastOnShow + 1, model_->rowCount({}));
     for (int column = 0; column < int(columns_.size()); ++column) {
-        int needed = metrics.horizontalAdvance(columns_[size_t(column)].caption);
+        qreal needed = cells->laidOut(columns_[size_t(column)].caption).size().width();
         for (int row = firstRow; row < endRow; ++row) {
             const QString text = model_->index(row, column).data().toString().left(charactersMeasured);
-            // Measuring is dear; skip a text that would fit even if every character were a Chinese one.
-            if (text.size() * 2 * digit > columnWidth(column) - 2 * digit)
-                needed = std::max(needed, metrics.horizontalAdvance(text));
+            needed = std::max(needed, cells->laidOut(text).size().width());
         }
-        setColumnWidth(column, std::max(columnWidth(column), needed + 2 * digit));
+        setColumnWidth(column, std::max(columnWidth(column), int(std::ceil(needed)) + room));
     }
 }
 

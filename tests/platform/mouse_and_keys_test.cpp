@@ -7,6 +7,7 @@
 #include "tests/support/test_main.h"
 
 #include <QApplication>
+#include <QStyledItemDelegate>
 
 using namespace firm;
 using namespace firm::test;
@@ -35,6 +36,19 @@ struct Desk : Installation, Window {
     Grid* list = grid("list", rows, captionedByName({"jobid", "jobname"}));
     int presses = 0;
     int jobs = 0;
+};
+
+struct Shifts : Window {
+    Shifts(Database& hr, bool editing) : Window("Shifts", "Shifts"), rows(hr) {
+        rows.open(Select("banstype"));
+        if (editing)
+            list->allowEditing();
+        setContent({list});
+        show();
+    }
+
+    DataControl rows;
+    Grid* list = grid("list", rows, captionedByName({"bid", "bname", "bstarth"}));
 };
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
@@ -69,6 +83,25 @@ private slots:
         desk.rows.moved.add([&] { ++shown; });
         window.clickCell("list", 5, 1);
         QCOMPARE(std::pair(window.currentRow("list"), shown), std::pair(5, 1));
+    }
+
+    void theGridPaintsItsCellsAsTheStyleWould() {
+        // The grid keeps the layout of each text it paints; the cells must look as the style itself paints them:
+        // a text to the left and a number to the right, on the marked row and off it, a text too wide for its
+        // column cut short, in a list and in cells open to typing.
+        Installation installation;
+        const QString tooWide = QString("早班").repeated(30);
+        insertRows(installation.hr, "banstype", "bid bname bstarth",
+                   {{"A", "早班", 7.5}, {"B", tooWide, 1234567.25}, {"C", "", -2}, {"D", "夜班", {}}});
+        for (const bool editing : {false, true}) {
+            Shifts shifts(installation.hr, editing);
+            OpenWindow(&shifts).clickCell("list", 1, 1);
+            QWidget* cells = shifts.list->viewport();
+            const QImage painted = cells->grab().toImage();
+            QStyledItemDelegate style;
+            shifts.list->setItemDelegate(&style);
+            QCOMPARE(painted, cells->grab().toImage());
+        }
     }
 
     void aPhraseFromAnInputMethodOpensTheCellAndStaysInIt() {
