@@ -49,13 +49,15 @@ public:
         const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
         const QStaticText& shaped = laidOut(cell.text);
         const QSizeF size = shaped.size();
-        // A text that has to be cut short or broken into lines is the style's to paint.
-        if (cell.font != font_ || cell.text.contains(u'\n') || size.width() > room.width())
+        // A text that has to be cut short or broken into lines is the style's to paint, and so is the cell with
+        // the focus, whose frame goes over its text.
+        if (cell.font != font_ || cell.text.contains(u'\n') || size.width() > room.width() ||
+            cell.state & QStyle::State_HasFocus)
             return QStyledItemDelegate::paint(painter, option, index);
 
         cell.text.clear();
         cell.features &= ~QStyleOptionViewItem::HasDisplay;
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid()); // the background and focus
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid()); // the background
         QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
             group = QPalette::Inactive;

@@ -88,20 +88,22 @@ private slots:
     void theGridPaintsItsCellsAsTheStyleWould() {
         // The grid keeps the layout of each text it paints; the cells must look as the style itself paints them:
         // a text to the left and a number to the right, on the marked row and off it, a text too wide for its
-        // column cut short, in a list and in cells open to typing.
+        // column cut short, in a list and in cells open to typing, with the focus framed as after a Tab or not.
         Installation installation;
         const QString tooWide = QString("早班").repeated(30);
         insertRows(installation.hr, "banstype", "bid bname bstarth",
                    {{"A", "早班", 7.5}, {"B", tooWide, 1234567.25}, {"C", "", -2}, {"D", "夜班", {}}});
-        for (const bool editing : {false, true}) {
-            Shifts shifts(installation.hr, editing);
-            OpenWindow(&shifts).clickCell("list", 1, 1);
-            QWidget* cells = shifts.list->viewport();
-            const QImage painted = cells->grab().toImage();
-            QStyledItemDelegate style;
-            shifts.list->setItemDelegate(&style);
-            QCOMPARE(painted, cells->grab().toImage());
-        }
+        for (const bool editing : {false, true})
+            for (const bool framed : {false, true}) {
+                Shifts shifts(installation.hr, editing);
+                OpenWindow(&shifts).clickCell("list", 0, 1);
+                shifts.setAttribute(Qt::WA_KeyboardFocusChange, framed);
+                QWidget* cells = shifts.list->viewport();
+                const QImage painted = cells->grab().toImage();
+                QStyledItemDelegate style;
+                shifts.list->setItemDelegate(&style);
+                QCOMPARE(painted, cells->grab().toImage());
+            }
     }
 
     void aPhraseFromAnInputMethodOpensTheCellAndStaysInIt() {
