@@ -25,13 +25,14 @@ public:
     explicit SettledDays(const DateRange& range) : range_(range) {}
 
     void addDaysOf(Database& database, const Select& rows) {
-        database.forEach(
-            rows.columns({"zgid", "kqdate"}).where("kqdate>=? and kqdate<=?", {range_.first, range_.last}),
-            [this](const Row& row) {
-                const qint64 day = range_.first.daysTo(row[1].date());
-                if (row[1].date().isValid() && day >= 0 && day < range_.days())
-                    of(row[0])[size_t(day)] = true;
-            });
+        database.forEach(rows.columns({"zgid", "kqdate"})
+                             .where("kqdate>=? and kqdate<=?", {range_.first, range_.last})
+                             .inAnyOrder(),
+                         [this](const Row& row) {
+                             const qint64 day = range_.first.daysTo(row[1].date());
+                             if (row[1].date().isValid() && day >= 0 && day < range_.days())
+                                 of(row[0])[size_t(day)] = true;
+                         });
     }
 
     std::vector<bool>& of(const Value& employee) {

@@ -28,7 +28,7 @@ QHash<EmployeeAtClock, MealAmounts> mealsEaten(Database& database, DateRange day
 
 QSet<EmployeeAtClock> alreadySummed(Database& database, Month month) {
     QSet<EmployeeAtClock> summed;
-    database.forEach(mealSummaryOf(month).columns({"zgid", "arrid"}), [&](const Row& row) {
+    database.forEach(mealSummaryOf(month).columns({"zgid", "arrid"}).inAnyOrder(), [&](const Row& row) {
         summed.insert({row[0].key(), numberKey(row[1].text())});
     });
     return summed;

@@ -43,15 +43,24 @@ Select Select::reversed() const {
     return copy;
 }
 
+Select Select::inAnyOrder() const {
+    Select copy = *this;
+    copy.inAnyOrder_ = true;
+    return copy;
+}
+
 QString Select::fromClause() const {
     return "from " + bracketed(table_) + (conditions_.isEmpty() ? "" : " where " + conditions_.join(" and "));
 }
 
 QString Select::sql(const QStringList& columns) const {
-    QString sql = "select " + bracketed(columns) + u' ' + fromClause() + " order by ";
-    for (const QString& column : order_)
-        sql += bracketed(column) + (reversed_ ? " desc nulls last, " : " nulls first, ");
-    sql += rowId + (reversed_ ? " desc" : "");
+    QString sql = "select " + bracketed(columns) + u' ' + fromClause();
+    if (!inAnyOrder_) {
+        sql += " order by ";
+        for (const QString& column : order_)
+            sql += bracketed(column) + (reversed_ ? " desc nulls last, " : " nulls first, ");
+        sql += rowId + (reversed_ ? " desc" : "");
+    }
     if (limit_)
         sql += " limit " + QString::number(*limit_);
     return offset_ > 0 ? sql + " offset " + QString::number(offset_) : sql;

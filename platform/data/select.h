@@ -27,6 +27,9 @@ public:
     Select offset(int rows) const;
     // The same rows from the last to the first.
     Select reversed() const;
+    // The rows in whatever order the engine finds them quickest, for a read that does not depend on it: a month of
+    // a table with years in it comes through its index, not sorted by the hidden key.
+    Select inAnyOrder() const;
 
     const QString& table() const { return table_; }
     const QStringList& chosenColumns() const { return columns_; }
@@ -45,6 +48,7 @@ private:
     std::optional<int> limit_;
     int offset_ = 0;
     bool reversed_ = false;
+    bool inAnyOrder_ = false;
 };
 
 // A name as it stands in query text: [name]. A list of them is parted by commas.
