@@ -21,9 +21,9 @@ using namespace firm::bench;
 // Each piece is measured at least this often on the firm with history and on that without, in turn, and more often
 // while the turns together take less than the budget: a short piece is the more at the mercy of the machine's
 // load.
-constexpr int fewestTurns = 3;
-constexpr int mostTurns = 7;
-constexpr double secondsForTurns = 4;
+constexpr int fewestTurns = 5;
+constexpr int mostTurns = 9;
+constexpr double secondsForTurns = 6;
 
 struct Choice {
     QStringList engines;
