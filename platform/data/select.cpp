@@ -55,7 +55,7 @@ QString Select::fromClause() const {
 
 QString Select::sql(const QStringList& columns) const {
     QString sql = "select " + bracketed(columns) + u' ' + fromClause();
-    if (!inAnyOrder_) {
+    if (!inAnyOrder_ || limit_ || offset_ > 0) {
         sql += " order by ";
         for (const QString& column : order_)
             sql += bracketed(column) + (reversed_ ? " desc nulls last, " : " nulls first, ");

@@ -28,7 +28,8 @@ public:
     // The same rows from the last to the first.
     Select reversed() const;
     // The rows in whatever order the engine finds them quickest, for a read that does not depend on it: a month of
-    // a table with years in it comes through its index, not sorted by the hidden key.
+    // a table with years in it comes through its index, not sorted by the hidden key. A limit or an offset keeps
+    // the order, so that it still picks the same rows.
     Select inAnyOrder() const;
 
     const QString& table() const { return table_; }

@@ -47,12 +47,13 @@ public:
         QStyle* style = grid()->style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid()) + 1;
         const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
-        const QStaticText& shaped = laidOut(cell.text);
-        const QSizeF size = shaped.size();
         // A text that has to be cut short or broken into lines is the style's to paint, and so is the cell with
         // the focus, whose frame goes over its text.
-        if (cell.font != font_ || cell.text.contains(u'\n') || size.width() > room.width() ||
-            cell.state & QStyle::State_HasFocus)
+        if (cell.state & QStyle::State_HasFocus || cell.text.contains(u'\n'))
+            return QStyledItemDelegate::paint(painter, option, index);
+        const QStaticText& shaped = laidOut(cell.text);
+        const QSizeF size = shaped.size();
+        if (cell.font != font_ || size.width() > room.width())
             return QStyledItemDelegate::paint(painter, option, index);
 
         cell.text.clear();

@@ -75,6 +75,13 @@ private slots:
         QCOMPARE(tableText(f.hr, items.whereEquals("code", "a ")), QStringList({"a|1", "a  |4"}));
         QCOMPARE(tableText(f.hr, items.whereEquals("code", QString())), QStringList({"|7"}));
         QCOMPARE(tableText(f.hr, items.orderBy({"code"})).join(u','), "∅|5,|7, z|8,B|6,a|1,a  |4,b|2,c|3,工|9");
+        // Left to the engine, the order may change but not the rows; a limit still takes the first ones.
+        QStringList anyOrder = tableText(f.hr, items.inAnyOrder());
+        anyOrder.sort();
+        QStringList byRow = tableText(f.hr, items);
+        byRow.sort();
+        QCOMPARE(anyOrder, byRow);
+        QCOMPARE(tableText(f.hr, items.orderBy({"code"}).inAnyOrder().limit(2)).join(u','), "∅|5,|7");
     }
 
     // Rows alike in the columns are one group, those with nulls in the same places too, and text is alike as the
