@@ -234,10 +234,18 @@ void RowEditor::identifyByCode(const QString& code, const QString& name) {
                     }});
 }
 
-void RowEditor::identifyByEmployeeMonth(const QString& monthColumn) {
-    identifyRowsBy({{"zgid", monthColumn}, [monthColumn](const Row& holder) {
+void RowEditor::identifyByEmployeeMonth(const QString& monthColumn, const QString& clockColumn) {
+    QStringList columns{"zgid", monthColumn};
+    if (!clockColumn.isEmpty())
+        columns.append(clockColumn);
+    identifyRowsBy({columns, [monthColumn, clockColumn](const Row& holder) {
+                        QString whose;
+                        if (!clockColumn.isEmpty()) {
+                            const Value& clock = holder[clockColumn];
+                            whose = clock.isNull() ? QString("手工输入的") : "卡钟 " + clock.text() + " 的";
+                        }
                         return holder["zgid"].text() + " " + holder["zgname"].text() + " 在 " +
-                               holder[monthColumn].text() + " 已有汇总记录，记录没有保存。";
+                               holder[monthColumn].text() + " 已有" + whose + "汇总记录，记录没有保存。";
                     }});
 }
 
@@ -264,8 +272,10 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
     Select others(listQuery.table());
     if (!isNew)
         others = others.where(rowId + "<>?", {stored[rowId]});
+    // A key without a value is a value of the key too: two rows without one are not told apart either.
     for (const QString& column : identity_.columns)
-        others = others.whereEquals(column, written[column]);
+        others = written[column].isNull() ? others.where(bracketed(column) + " is null")
+                                          : others.whereEquals(column, written[column]);
     if (const std::optional<Row> holder = database.firstRow(others))
         refuseWrite(*changedColumn, identity_.taken(*holder));
 }

@@ -81,8 +81,9 @@ protected:
     void identifyRowsBy(Identity identity);
     // By a code alone; the refusal names the row that has it.
     void identifyByCode(const QString& code, const QString& name);
-    // A summary: one row for each employee's month, which the payroll or the canteen takes by the number.
-    void identifyByEmployeeMonth(const QString& monthColumn);
+    // A summary: one row for each employee's month, which the payroll or the canteen takes by the number. With a
+    // clock column: one for each clock of the month, and one typed by hand, which has no clock.
+    void identifyByEmployeeMonth(const QString& monthColumn, const QString& clockColumn = {});
     // The column holds an employee's number: no write gives it one that nobody has.
     void holdEmployeeNumbersIn(const QString& column) { employeeColumn_ = column; }
 

@@ -71,6 +71,7 @@ inline const std::vector<RowKey> rowKeys{
     {"tzg", {"zgid"}},
     {"kh", {"lskh"}},
     {"kqcount", {"zgid", "kqmonth"}, "zgid"},
+    {"ftcount", {"zgid", "kmonth", "arrid"}, "zgid"},
     {"tbm", {"bmid"}},
     {"tjob", {"jobid"}},
     {"tstudy", {"studyid"}},

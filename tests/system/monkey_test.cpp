@@ -3,6 +3,7 @@
 // a figure with more than a number, and double clicks the save. A judge watches every move.
 // PELNOR_TEST_SEED picks another sequence.
 
+#include "hr/canteen/meal_summary_run.h"
 #include "tests/system/judge.h"
 #include "tests/system/whole_firm.h"
 
@@ -64,6 +65,8 @@ struct KeyBox {
     QString table;
     QString column;
     QString caption = {};
+    // The number is looked up by the next key pressed in its box, which Enter is.
+    bool lookedUpByEnter = false;
 };
 
 const std::vector<KeyBox> keyBoxes{
@@ -71,6 +74,7 @@ const std::vector<KeyBox> keyBoxes{
     {"Fmkhmg", "Text4", "kh", "lskh"},
     {"Fmkqcount", "", "kqcount", "zgid", "工号"},
     {"Fmkqcount", "Textzgid", "kqcount", "zgid"},
+    {"Formftcount", "Textzgid", "ftcount", "zgid", {}, true},
     {"Fmbm", "", "tbm", "bmid"},
     {"Fmjob", "", "tjob", "jobid"},
     {"Fmstudy", "", "tstudy", "studyid"},
@@ -345,9 +349,11 @@ private:
         QAbstractButton* save = box == "Textpkq" ? buttonOf(window, {"开始处理"}) : saveButton(window);
         if (!save)
             return;
-        if (QWidget* shown = box.isEmpty() ? nullptr : visibleChild(window, box))
+        if (QWidget* shown = box.isEmpty() ? nullptr : visibleChild(window, box)) {
             typeInto(window, shown, typed);
-        else if (!box.isEmpty() || !typeIntoCell(window, *Judge::gridOf(window, editor), key->caption, typed))
+            if (const QPointer<QWidget> still(shown); key && key->lookedUpByEnter && still)
+                step(window, [&] { QTest::keyClick(still, Qt::Key_Return); });
+        } else if (!box.isEmpty() || !typeIntoCell(window, *Judge::gridOf(window, editor), key->caption, typed))
             return;
         const QScopedValueRollback confirming(confirming_, true);
         press(window, editor, *save);
@@ -412,8 +418,10 @@ private slots:
     void hrClientSurvives() {
         QFETCH_GLOBAL(bool, filled);
         WholeFirm f(filled ? WholeFirm::MonthClosed : WholeFirm::Empty);
-        if (filled)
-            storeTwice(f.hr, {"tbm", "kh", "kqcount"});
+        if (filled) {
+            hr::summariseMeals(f.hr, WholeFirm::may); // a row for each employee and canteen clock
+            storeTwice(f.hr, {"tbm", "kh", "kqcount", "ftcount"});
+        }
         const HrDesk desk(f);
         Monkey monkey(f.hr, f.hr, {&f.client.database});
         for (const QAction* item : desk.menu.widget()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {

@@ -206,6 +206,38 @@ private slots:
         QCOMPARE(f.stored().last(), "0001|张三|01|1|2|∅|∅|∅|∅|∅|∅|2003-5|∅");
     }
 
+    void anEmployeesMonthHasOneRowForEachClockAndOneTypedByHand() {
+        Summary f;
+        const OpenWindow window = f.open<Formftcount>();
+        const auto saveAs = [&](const QString& number, const QString& refusal) {
+            window.type("Textzgid", number + "\n");
+            expectSaveQuestion(Yes);
+            if (!refusal.isEmpty())
+                expectNotice(refusal);
+            window.click("保存");
+        };
+        // 李四's row of clock 1 in May, given to 张三, who has one of that clock and month already.
+        window.clickCell("DG1", 1);
+        window.click("修改");
+        saveAs("0001", "0001 张三 在 2003-5 已有卡钟 1 的汇总记录，记录没有保存。");
+        QCOMPARE(window.focus(), "Textzgid");
+        window.clickCell("DG1", 1);
+        window.click("修改");
+        saveAs("0003", "");
+
+        const QString typedTwice = "0001 张三 在 2003-5 已有手工输入的汇总记录，记录没有保存。";
+        for (const QString& refusal : {QString(), typedTwice}) {
+            window.click("新建");
+            window.type("Textmonth", "5");
+            window.type("Textxgf", "1\t2");
+            saveAs("0001", refusal);
+        }
+        expectCancelQuestion(Yes);
+        window.click("取消");
+        QCOMPARE(tableText(f.hr, "ftcount", "zgid kmonth arrid xgf"),
+                 (QStringList{"0001|2003-5|1|3", "0003|2003-5|1|0", "0001|2002-12|2|0", "0001|2003-5|∅|1"}));
+    }
+
     void aCorrectionIsSavedOnClosing() {
         Summary f;
         const OpenWindow window = f.open<Formftcount>();
