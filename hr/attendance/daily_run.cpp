@@ -84,13 +84,12 @@ void processDays(Database& database, DateRange days, const Progress& progress) {
 
 void creditOvertime(Database& database, DateRange days, const Progress& progress) {
     database.underRunLock([&] {
-        // The day's row is looked up by a subquery because SQLite's joins on text can miss trailing blanks.
+        // Each entry finds its day's row through the index of the day, so the month's other rows are not read.
         const Rows entries =
             database.rows("select w.row_id, starttime, endtime, stime, etime, ctime, e.kqlid from kqwrite e "
-                          "left join worktime w on workdate between ? and ? "
-                          "and w.row_id=(select row_id from worktime where workdate=wdate and zgid=e.zgid) "
+                          "left join worktime w on workdate=wdate and w.zgid=e.zgid "
                           "where wdate between ? and ? and e.kqlid in ('A1','A2','A3') order by e.row_id",
-                          {days.first, days.last, days.first, days.last});
+                          {days.first, days.last});
         std::map<qint64, Values> credits; // of several entries for one day the last counts
         int done = 0;
         for (const Row& entry : entries) {
