@@ -272,10 +272,8 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
     Select others(listQuery.table());
     if (!isNew)
         others = others.where(rowId + "<>?", {stored[rowId]});
-    // A key without a value is a value of the key too: two rows without one are not told apart either.
     for (const QString& column : identity_.columns)
-        others = written[column].isNull() ? others.where(bracketed(column) + " is null")
-                                          : others.whereEquals(column, written[column]);
+        others = others.whereKey((*rows.columns())[column], written[column]);
     if (const std::optional<Row> holder = database.firstRow(others))
         refuseWrite(*changedColumn, identity_.taken(*holder));
 }

@@ -29,7 +29,7 @@ void ListEditor::add() {
     const Record record = valuesToAdd();
     Select sameKey(table.name);
     for (const QString& column : table.key)
-        sameKey = sameKey.whereEquals(column, record.at(column));
+        sameKey = sameKey.whereKey(database_.columnsOf(table.name)[column], record.at(column));
 
     // Under the lock, so that two workstations cannot both find the key free.
     bool taken = false;
@@ -72,7 +72,7 @@ void ListEditor::refuseMovingOntoAnother(const Record& record) {
     Select sameKey(table.name);
     Box* changed = nullptr;
     for (const QString& column : table.key) {
-        sameKey = sameKey.whereEquals(column, record.at(column));
+        sameKey = sameKey.whereKey(database_.columnsOf(table.name)[column], record.at(column));
         Box* box = entries.boxOf(column);
         if (record.at(column).key() == rows[column].key())
             continue;

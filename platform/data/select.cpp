@@ -19,6 +19,14 @@ Select Select::whereEquals(const QString& column, const Value& value) const {
     return where(bracketed(column) + "=?", {value});
 }
 
+Select Select::whereKey(const Column& column, const Value& value) const {
+    if (!value.key().isEmpty())
+        return whereEquals(column.name, value);
+    const QString name = bracketed(column.name);
+    return where(column.type == ColumnType::Text ? "(" + name + " is null or " + name + "='')"
+                                                 : name + " is null");
+}
+
 Select Select::orderBy(QStringList columns) const {
     Select copy = *this;
     copy.order_ = std::move(columns);

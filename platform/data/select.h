@@ -22,6 +22,9 @@ public:
     // Several conditions must all hold. A condition is our own text; whatever comes from outside is a value.
     Select where(const QString& condition, const Values& values = {}) const;
     Select whereEquals(const QString& column, const Value& value) const;
+    // The rows whose column holds the value's key: a value without one, null or blanks, finds the rows without
+    // one. So the editors of both clients tell whether a key is taken.
+    Select whereKey(const Column& column, const Value& value) const;
     Select orderBy(QStringList columns) const;
     Select limit(int rows) const;
     Select offset(int rows) const;

@@ -74,6 +74,11 @@ private slots:
         const Select items = Select("item").columns({"code", "amount"});
         QCOMPARE(tableText(f.hr, items.whereEquals("code", "a ")), QStringList({"a|1", "a  |4"}));
         QCOMPARE(tableText(f.hr, items.whereEquals("code", QString())), QStringList({"|7"}));
+        // As a key, a value without one is that of the rows without one; in a date column too.
+        for (const Value& none : {Value(), Value(""), Value("  ")})
+            QCOMPARE(tableText(f.hr, items.whereKey({"code"}, none)), QStringList({"∅|5", "|7"}));
+        QCOMPARE(tableText(f.hr, items.whereKey({"code"}, "a")), QStringList({"a|1", "a  |4"}));
+        QCOMPARE(f.hr.count(Select("item").whereKey({"day", ColumnType::Date}, {})), f.hr.count(Select("item")));
         QCOMPARE(tableText(f.hr, items.orderBy({"code"})).join(u','), "∅|5,|7, z|8,B|6,a|1,a  |4,b|2,c|3,工|9");
         // Left to the engine, the order may change but not the rows; a limit still takes the first ones.
         QStringList anyOrder = tableText(f.hr, items.inAnyOrder());
