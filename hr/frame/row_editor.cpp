@@ -272,8 +272,9 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
     Select others(listQuery.table());
     if (!isNew)
         others = others.where(rowId + "<>?", {stored[rowId]});
+    const Columns& table = database.columnsOf(listQuery.table());
     for (const QString& column : identity_.columns)
-        others = others.whereKey((*rows.columns())[column], written[column]);
+        others = others.whereKey(table[column], written[column]);
     if (const std::optional<Row> holder = database.firstRow(others))
         refuseWrite(*changedColumn, identity_.taken(*holder));
 }
