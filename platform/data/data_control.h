@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/data/database.h"
+#include "platform/data/row_list.h"
 
 #include <QObject>
-#include <map>
 
 namespace firm {
 
-// The rows of one query, read a page at a time as they are needed and held on the client, with a current row and
-// at most one pending row. Rows read stay as they were read until the next query, so that a write compares with
-// them.
+// The rows of one query, as a RowList reads and holds them, with a current row and at most one pending row.
 //
 // The position may also lie before the first or past the last row. The pending row is the current one, while it
 // is begun or edited but not yet written. Leaving it writes it, unless it is a begun row without a value or its
@@ -18,18 +15,11 @@ namespace firm {
 class DataControl : public QObject {
 public:
     // A row's hidden key; 0 marks no stored row.
-    using Bookmark = qint64;
+    using Bookmark = RowList::Bookmark;
 
-    explicit DataControl(Database& database) : database_(database) {}
+    explicit DataControl(Database& database);
 
-    // Runs the query and makes its first row current. Its rows are read from the database as they are needed, a
-    // page at a time: the count, the last rows and the place of a bookmark are asked of the database, and only
-    // when they are needed.
-    //
-    // The end of a list that was not counted is read from the end: one place, the gap, then stands for the rows
-    // between the first rows and the last that are not known yet. The gap is never current; a move onto it, or
-    // showing it, reads a page of its rows from the side that one comes from, and the places beyond move down.
-    // The gap closes when its rows meet those on its other side, or when the list is counted.
+    // Runs the query and makes its first row current. Its rows are read a page at a time, as they are needed.
     void open(const Select& select);
     void requery();
     // Lets go of the query and its rows.
@@ -38,9 +28,9 @@ public:
     // Counts the rows if that has not been done.
     int count();
     // The rows known so far, and the gap: more may follow while the list can be read on. For views.
-    int rowsKnown() const { return stored_ + int(listed_.size()); }
-    bool canReadOn() const { return !endKnown(); }
-    void readOn();
+    int rowsKnown() const { return rows_.size(); }
+    bool canReadOn() const { return !rows_.endKnown(); }
+    void readOn() { rows_.readOn(); }
     bool isEmpty() const { return rowsKnown() == 0; }
     int position() const { return position_; }
     bool hasRow() const { return position_ >= 0 && position_ < rowsKnown(); }
@@ -50,12 +40,12 @@ public:
     // Of the current row, with its pending edits; null without a current row. A row not yet read is null too.
     Value operator[](const QString& column) const { return valueAt(position_, column); }
     Value valueAt(int row, const QString& column) const;
-    bool isRead(int row) const { return rowAt(row) != nullptr; }
+    bool isRead(int row) const { return rows_.at(row) != nullptr; }
     // Reads whichever of these rows have not been read. A gap among them is read from below when `upwards`,
     // which moves the rows beyond it down by as many rows as it read.
-    void read(int first, int last, bool upwards = false);
+    void read(int first, int last, bool upwards = false) { rows_.read(first, last, upwards); }
     // Nothing until a query is open.
-    const Columns* columns() const { return columns_.get(); }
+    const Columns* columns() const { return rows_.columns(); }
 
     // On an empty list no move does anything.
     void moveTo(int row);
@@ -105,23 +95,6 @@ public:
     std::function<void(const Row& stored, const Row& written)> beforeWriting;
 
 private:
-    const Row* rowAt(int row) const;
-    Row* rowAt(int row) { return const_cast<Row*>(std::as_const(*this).rowAt(row)); }
-    Select unlisted() const;
-    bool endKnown() const { return counted_ || gap_.has_value(); }
-    void countRows();
-    void readTheEnd();
-    int fillGap(int row, bool upwards);
-    void shiftFrom(int place, int rows);
-    int readAround(int row);
-    void readPage(int row);
-    void keep(int first, const Rows& rows);
-    int endOfRun(int row) const;
-    void forget(int row);
-    std::optional<int> placeRead(Bookmark bookmark) const;
-    std::optional<int> positionOf(Bookmark bookmark);
-    void listAtTheEnd(Row row);
-    Rows fetch(const Select& select) const;
     void arriveAt(int row);
     void leaveRow(); // nothing may fail between this and arriveAt
     void dropPending();
@@ -130,18 +103,7 @@ private:
     void update(const Row& stored, const Record& changes);
 
     Database& database_;
-    std::optional<Select> select_;
-    std::shared_ptr<const Columns> columns_; // the hidden key comes last
-    // The list is the query's rows, as many as were counted, then the rows listed at its end: written here,
-    // adopted or listed last, and a begun row. The query leaves out the rows listed at the end.
-    int stored_ = 0;
-    // Else stored_ is only as many as are known, with the gap, and nothing is listed at the end unless the end
-    // was read.
-    bool counted_ = true;
-    // The place of the gap, if the end was read before the list was counted. The rows after it are all read.
-    std::optional<int> gap_;
-    std::map<int, Row> read_; // of the query's rows, by their place in the list
-    Rows listed_;
+    RowList rows_; // a begun row is listed at its end
     int position_ = 0;
     int positionBeforeAdding_ = 0;
     Record edits_;
