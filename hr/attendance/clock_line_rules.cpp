@@ -27,6 +27,17 @@ std::optional<int> numberIn(std::string_view text) {
     return number;
 }
 
+// An hour or a minute: two digits, either of which may be a blank. A field of other characters, or one that the
+// line ends in, holds no time of day, and its line is no punch.
+std::optional<int> timeFieldIn(std::string_view line, size_t column) {
+    constexpr size_t width = 2;
+    const std::string_view text = field(line, column, width);
+    if (text.size() < width ||
+        !std::ranges::all_of(text, [](char each) { return each == ' ' || (each >= '0' && each <= '9'); }))
+        return std::nullopt;
+    return numberIn(text);
+}
+
 std::optional<QDate> dateIn(std::string_view text) {
     std::array<QChar, dateWidth> characters;
     std::ranges::transform(text, characters.begin(), QChar::fromLatin1);
@@ -37,8 +48,8 @@ std::optional<QDate> dateIn(std::string_view text) {
 
 std::optional<ClockPunchLine> ClockPunchLine::parse(std::string_view line) {
     const std::optional<QDate> date = dateIn(field(line, 22, dateWidth));
-    const std::optional<int> hour = numberIn(field(line, 33, 2));
-    const std::optional<int> minute = numberIn(field(line, 36, 2));
+    const std::optional<int> hour = timeFieldIn(line, 33);
+    const std::optional<int> minute = timeFieldIn(line, 36);
     if (!date || !hour || !minute || *hour > 23 || *minute > 59)
         return std::nullopt;
     return ClockPunchLine{.clock = numberIn(field(line, 3, 1)).value_or(0),

@@ -24,7 +24,8 @@ struct ClockPunchLine {
     int hour = 0;
     int minute = 0;
 
-    // Nothing unless the line holds a date and a time of day. Any bytes are safe.
+    // Nothing unless the line holds a date and a time of day, its hour and minute fields whole and of digits and
+    // blanks alone: 8:45 in columns 33 to 36 is no 08:05. Any bytes are safe.
     static std::optional<ClockPunchLine> parse(std::string_view line);
 
     int minuteOfDay() const { return 60 * hour + minute; }

@@ -2,6 +2,7 @@
 #include "hr/attendance/daily_rules.h"
 #include "tests/support/test_main.h"
 
+#include <array>
 #include <random>
 
 using namespace firm::hr;
@@ -29,12 +30,21 @@ private slots:
         const std::vector<std::pair<std::string_view, QString>> cases{
             {"002     0000012345   2002-12-25 08:03:59", "2|0000012345|2002-12-25|12-25|483"},
             {"00x                  2002/12/25 00:00", "0|          |2002-12-25|12/25|0"},
-            {"001\xb9\xa4   12345        2003-5-7    8:5", "1|12345     |2003-05-07|5-7  |485"},
+            {"001\xb9\xa4   12345        2003-5-7    8:5 ", "1|12345     |2003-05-07|5-7  |485"},
+            {"001     0000012345   2002-12-25 8 : 3xyz", "1|0000012345|2002-12-25|12-25|483"},
             {"001     0000012345   2002-12-25 23:59", "1|0000012345|2002-12-25|12-25|1439"},
             {"001     0000012345   2002-12-25 24:00", "skipped"},
             {"001     0000012345   2002-12-25 08:60", "skipped"},
             {"001     0000012345   2002-12-25 -1:00", "skipped"},
             {"001     0000012345   2002-12-25 08:", "skipped"},
+            // An hour or a minute field that holds anything but digits and blanks, or that the line ends in
+            {"001     0000012345   2002-12-25 8:45", "skipped"},
+            {"001     0000012345   2002-12-25 17:3", "skipped"},
+            {"001     0000012345   2002-12-25 08:0x", "skipped"},
+            {"001     0000012345   2002-12-25 0x:03", "skipped"},
+            {"001     0000012345   2002-12-25 +8:03", "skipped"},
+            {"001     0000012345   2002-12-25 08:\t3", "skipped"},
+            {"001     0000012345   2002-12-25   :03", "skipped"},
             {"001     0000012345   2003-02-29 08:03", "skipped"},
             {"", "skipped"},
         };
@@ -49,8 +59,12 @@ private slots:
             for (int damage = 0; damage < 3; ++damage)
                 text[random() % text.size()] = char(random());
             text.resize(random() % 60);
-            if (const auto line = ClockPunchLine::parse(text))
-                QVERIFY(line->date.isValid() && line->minuteOfDay() >= 0 && line->minuteOfDay() < 24 * 60);
+            const auto line = ClockPunchLine::parse(text);
+            if (!line)
+                continue;
+            QVERIFY(line->date.isValid() && line->minuteOfDay() >= 0 && line->minuteOfDay() < 24 * 60);
+            for (const size_t column : std::array<size_t, 4>{33, 34, 36, 37})
+                QVERIFY(text.size() >= column && QByteArrayView(" 0123456789").contains(text[column - 1]));
         }
     }
 

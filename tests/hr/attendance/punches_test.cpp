@@ -87,6 +87,15 @@ private slots:
         }
     }
 
+    void aTimeOfDayOfOtherCharactersIsNoPunch() {
+        Punches f;
+        f.writeClockFile({"0001 2003-05-05  8: 5", "0001 2003-05-05 8:45", "0001 2003-05-06 17:3",
+                          "0001 2003-05-06 08:0x", "0001 2003-05-06 1O:30", "0001 2003-05-06 17:30:59 A"});
+        readThrough(f.open<Fmkqread>(), 4);
+        QCOMPARE(tableText(f.hr, "kqrecord", "kqdate timeh timem"),
+                 (QStringList{"2003-5-5|8|5", "2003-5-6|17|30"}));
+    }
+
     void aFailedReadStoresNothing() {
         Punches f;
         const OpenWindow reader = f.open<Fmkqread>();

@@ -156,15 +156,16 @@ private slots:
         reader.click("Command2");
 
         const QByteArray lines = punch('0', '1', "2003-12-07 12:00") + punch('x', '9', "2003-12-07 12:05") +
-                                 punch('2', '2', "2003-02-30 12:00") + "\r\n012\r\n";
+                                 punch('2', '2', "2003-02-30 12:00") + "\r\n012\r\n" +
+                                 punch('2', '3', "2003-12-07 12:0x");
         for (size_t canteen = 0; canteen < 3; ++canteen)
             f.writeClock(canteen, lines);
-        // Not the lines of clock 0, but the one of 30 February and the short one.
-        readClock(reader, "Command2", 2);
-        readClock(reader, "Command3", 2);
+        // Not the lines of clock 0, but the one of 30 February, the short one and the one of no minute.
+        readClock(reader, "Command2", 3);
+        readClock(reader, "Command3", 3);
         QCOMPARE(tableText(f.hr, "ftkq"), QStringList());
         QCOMPARE(readFile(f.settings.canteenClocks[2].backup + "2004-1-3timer.dat"), lines);
-        readClock(reader, "Command1", 2);
+        readClock(reader, "Command1", 3);
         QCOMPARE(tableText(f.hr, "ftkq"), (QStringList{"0001|12|0|7|0|2003-12-7|720|12-07|2004-1-3|∅|∅|∅",
                                                        "9000000009|12|5|7|0|2003-12-7|725|12-07|2004-1-3|∅|∅|∅"}));
     }
