@@ -22,6 +22,11 @@ QString explanationOf(Trouble trouble, const QString& file) {
     switch (trouble) {
     case Trouble::Unwritable:
         return "数据库文件 " + file + " 不能写入。" + whyUnwritable(file) + "\n";
+    case Trouble::Moved:
+        return "数据库文件 " + file +
+               " 已不在原处：它被删除、移走或换成了另一个文件，这次的操作没有保存。请关闭所有客户端，把它放回原处"
+               "，"
+               "或用备份的文件替换它，然后再试。\n";
     case Trouble::Damaged:
         return "数据库文件 " + file + " 已损坏，无法使用。请关闭所有客户端，用备份的文件替换它，然后再试。\n";
     case Trouble::Busy:
@@ -173,12 +178,13 @@ void Database::transaction(const Handler& work) {
     try {
         work();
         beforeStatement.raise();
+        requireCatalogInPlace();
         if (const QString query = engine_->identityQuery(); !query.isEmpty())
             identity = ask(query, {});
         runOnce("commit", {});
     } catch (...) {
         // Where the rollback fails, closing the connection ends the transaction just as well.
-        if (survives("rollback") || identity.empty() || !wasCommitted(identity))
+        if (!connection_ || survives("rollback") || identity.empty() || !wasCommitted(identity))
             throw;
     }
 }
@@ -214,12 +220,26 @@ void Database::connect() {
     for (const QString& statement : engine_->sessionSetUp(access_))
         if (QSqlQuery query(**connection_); !query.exec(statement))
             fail(query.lastError());
+    if (const QString file = engine_->fileOf(catalog_); !file.isEmpty())
+        openedFile_ = identityOfFile(file);
     undo.dismiss();
 }
 
 void Database::disconnect() {
     statements_.clear();
     connection_.reset();
+    openedFile_.reset();
+}
+
+// SQLite goes on writing into the file that it has open when that has been deleted or moved, out of every other
+// client's sight, and it would be gone at the next start. One look at the path before each commit tells.
+void Database::requireCatalogInPlace() {
+    const QString file = engine_->fileOf(catalog_);
+    if (file.isEmpty() || (openedFile_ && identityOfFile(file) == openedFile_))
+        return;
+    survives("rollback");
+    disconnect(); // the next action opens whatever file then lies at the path
+    throw Failure("数据库操作失败：" + explanationOf(Trouble::Moved, file).trimmed());
 }
 
 QSqlQuery& Database::run(const QString& sql, const Values& values) {

@@ -3,6 +3,7 @@
 #include "platform/data/engine.h"
 #include "platform/data/event.h"
 #include "platform/data/failure.h"
+#include "platform/data/files.h"
 #include "platform/data/select.h"
 
 #include <QSqlQuery>
@@ -54,6 +55,7 @@ public:
 private:
     void connect();
     void disconnect();
+    void requireCatalogInPlace();
     QSqlQuery& run(const QString& sql, const Values& values);
     QSqlQuery& runOnce(const QString& sql, const Values& values);
     Values ask(const QString& sql, const Values& values);
@@ -66,6 +68,7 @@ private:
     QString catalog_;
     Access access_;
     std::optional<Connection> connection_;
+    std::optional<FileIdentity> openedFile_; // of an embedded catalog
     std::map<QString, QSqlQuery> statements_;
     std::map<QString, Columns> tables_;
     bool inTransaction_ = false;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace firm {
@@ -43,6 +44,13 @@ QString whyUnwritable(const QString& path) {
     if (folder.isDir() && !folder.isWritable())
         return "文件夹 " + folder.filePath() + " 不能写入。请管理员检查它的权限。";
     return "请检查磁盘是否已满、文件夹是否可以写入。";
+}
+
+std::optional<FileIdentity> identityOfFile(const QString& path) {
+    struct stat file {};
+    if (stat(QFile::encodeName(path).constData(), &file) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(file.st_dev), quint64(file.st_ino)};
 }
 
 namespace {

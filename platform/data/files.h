@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // File operations that throw a Failure naming the file.
@@ -16,6 +17,16 @@ void createPrivateFolder(const QString& path);
 
 // An empty file that only its owner can read, with its folder. An existing file is left alone.
 void createPrivateFile(const QString& path);
+
+// Tells one file from another, whatever their names: a file keeps it when it is moved, and another file put in its
+// place has another.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 node = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// Empty if there is no file at the path.
+std::optional<FileIdentity> identityOfFile(const QString& path);
 
 QByteArray readFile(const QString& path);
 // Reads the two files a block at a time.

@@ -50,6 +50,7 @@ public:
             Permission = 3,
             Busy = 5,
             ReadOnly = 8,
+            MovedWhileOpen = 1032,
             Corrupt = 11,
             Full = 13,
             CannotOpen = 14, // the file, or the write-ahead log beside it
@@ -61,6 +62,8 @@ public:
         const int kind = code & 0xff;
         if (kind == Busy)
             return Trouble::Busy;
+        if (code == MovedWhileOpen)
+            return Trouble::Moved;
         // There are no logins: what may not be written is the file.
         if (kind == Permission || kind == ReadOnly || kind == CannotOpen)
             return Trouble::Unwritable;

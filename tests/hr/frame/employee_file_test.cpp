@@ -1,6 +1,8 @@
 #include "hr/frame/employee_window.h"
 #include "tests/support/hr_fixture.h"
 
+#include <unistd.h>
+
 using namespace firm;
 using namespace firm::hr;
 using namespace firm::test;
@@ -297,6 +299,37 @@ private slots:
         QCOMPARE(found(), "2|0002");
         window.click("退出");
         QVERIFY(!isOpen("Dialogzgfind"));
+    }
+
+    // SQLite would go on writing into the file that it has open, which nobody opens again.
+    void aCatalogMovedOrDeletedUnderTheWindowStoresNothing() {
+        if (onPostgres())
+            QSKIP("the server keeps the files");
+        Firm f;
+        const QString catalog = f.hr.engine().fileOf(hrCatalog);
+        const QString elsewhere = catalog + ".elsewhere";
+        const OpenWindow window = f.open<fmzg>();
+        window.click("新建");
+        window.type("txtzgid", "0009\n02\n\n03\n欧阳\nj2\n2003/6/1");
+        const auto saveIsRefused = [&] {
+            expectEmployeeSave(Yes);
+            expectFailure("数据库文件 " + catalog + " 已不在原处");
+            window.click("保存");
+            QCOMPARE(f.stored("0009"), "");
+            window.click("修改");
+        };
+        // Moved, and a copy put in its place.
+        QVERIFY(QFile::rename(catalog, elsewhere) && QFile::copy(elsewhere, catalog));
+        saveIsRefused();
+        QVERIFY(QFile::remove(catalog) && QFile::rename(elsewhere, catalog));
+        QCOMPARE(f.client.database.count(Select("tzg")), 4); // the client finds its catalog again
+        // Deleted, while a second name keeps it.
+        QVERIFY(link(QFile::encodeName(catalog), QFile::encodeName(elsewhere)) == 0 && QFile::remove(catalog));
+        saveIsRefused();
+        QVERIFY(QFile::rename(elsewhere, catalog));
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored("0009", "zgid zgname"), "0009|欧阳");
     }
 };
 
