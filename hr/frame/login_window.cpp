@@ -40,8 +40,15 @@ void fmlog::changeEvent(QEvent* event) {
 
 void fmlog::tryLogin() {
     afterOwnMessage_ = true;
-    if (!logIn(database, Tusname->text(), Tuspwd->text()))
+    const QString user = Tusname->text();
+    switch (logIn(database, user, Tuspwd->text())) {
+    case LoginOutcome::LoggedIn:
+        break;
+    case LoginOutcome::WithoutPassword:
+        throw Refusal("用户 " + user + " 还没有密码，不能登录。\n请管理员用 dbadmin user " + user + " 设定密码。");
+    case LoginOutcome::Refused:
         throw Refusal("错误");
+    }
     Tuspwd->setText("");
     showMainWindow_();
     hide();

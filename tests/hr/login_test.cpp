@@ -1,5 +1,6 @@
 #include "hr/program.h"
 #include "platform/data/files.h"
+#include "platform/data/password.h"
 #include "tests/support/hr_fixture.h"
 #include "tests/support/programs.h"
 
@@ -59,6 +60,32 @@ private slots:
         QVERIFY(tableText(f.hr, "tus", "uspwd").last().startsWith("pbkdf2-sha512$"));
     }
 
+    // Each would let anyone in: a row put into the table by hand, and what an earlier login stored for no
+    // password.
+    void aUserWithoutAPasswordIsToldToSetOne() {
+        HrFixture f;
+        insertRows(
+            f.hr, "tus", "usid uspwd",
+            {{"empty", ""}, {"blank", "  "}, {"none", {}}, {"earlier", hashPassword("")}, {"mine", "secret"}});
+        const QStringList stored = tableText(f.hr, "tus");
+        const Program program(f.client);
+        const OpenWindow login("fmlog");
+        for (const QString user : {"empty", "blank", "none", "earlier"})
+            for (const QString password : {"", "  ", "x"}) {
+                login.type("Tuspwd", "");
+                login.type("Tusname", user + "\n" + password + "\n");
+                expectNotice("用户 " + user + " 还没有密码，不能登录。\n请管理员用 dbadmin user " + user +
+                             " 设定密码。");
+                login.keys("\n");
+            }
+        login.type("Tuspwd", "");
+        login.type("Tusname", "mine\n\n");
+        expectNotice("错误");
+        login.keys("\n");
+        QCOMPARE(tableText(f.hr, "tus"), stored);
+        QVERIFY(isOpen("fmlog"));
+    }
+
     void underTheReadmesGrantsAClerkLogsInButSetsNoPassword() {
         if (!onPostgres())
             QSKIP("the embedded catalogs have no logins");
@@ -93,8 +120,9 @@ private slots:
 
     void everyMenuItemOpensItsWindowOnce() {
         HrFixture f;
-        insertRows(f.hr, "tus", "usid uspwd", {{"", ""}});
+        insertRows(f.hr, "tus", "usid uspwd", {{"", "x"}});
         const Program program(f.client);
+        OpenWindow("fmlog").type("Tuspwd", "x");
         OpenWindow("fmlog").click("Command1");
         const OpenWindow main("MDIFm");
         const QStringList children{"fmzg", "Fmkqcount", "Fmbm", "Formbanset"};

@@ -37,7 +37,8 @@ struct HrDesk {
     explicit HrDesk(WholeFirm& firm) : program(firm.client), menu(loggedIn(firm)) {}
 
     static OpenWindow loggedIn(WholeFirm& firm) {
-        insertRows(firm.hr, "tus", "usid uspwd", {{"", ""}});
+        insertRows(firm.hr, "tus", "usid uspwd", {{"", "x"}});
+        OpenWindow("fmlog").type("Tuspwd", "x");
         OpenWindow("fmlog").click("Command1");
         return OpenWindow("MDIFm");
     }
