@@ -80,15 +80,30 @@ void checkSections(const QString& text) {
     }
 }
 
-// An empty folder would be the one that the program was started from.
+// An empty or relative folder would lie below the one that the program was started from, which differs from one
+// start to the next. The backup keys begin a path too.
 void checkFolders(const Settings& settings) {
-    static const QStringList mayBeEmpty{"database/server", "database/login", "database/password",
-                                        "reports/pdfFolder"};
+    static const QStringList noFolders{"database/server", "database/login", "database/password"};
     forEachKey(settings, [&](const QString& key, const QString& member) {
-        if (member.trimmed().isEmpty() && !mayBeEmpty.contains(key))
+        if (noFolders.contains(key) || (key == "reports/pdfFolder" && member.isEmpty()))
+            return;
+        if (member.trimmed().isEmpty())
             throw Failure("设置文件 " + Settings::path() + " 中 " + key +
                           " 是空的。\n请填上文件夹，或删去这一行以使用默认的文件夹。");
+        if (!QDir::isAbsolutePath(member))
+            throw Failure("设置文件 " + Settings::path() + " 中 " + key + " 不是完整的路径：" + member +
+                          "\n请从根目录写起，如 /srv/pelnor，或删去这一行以使用默认的文件夹。");
     });
+}
+
+// As PostgreSQL ignores a password file that others may read, a password here is kept from them too.
+void checkPrivacy(const Settings& settings) {
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (!settings.password.isEmpty() && (QFile::permissions(Settings::path()) & others) != 0)
+        throw Failure("设置文件 " + Settings::path() +
+                      " 中有密码，它却不只是所有者能读写。\n请让它只有所有者能读写：chmod 600 " +
+                      Settings::path());
 }
 
 } // namespace
@@ -138,6 +153,7 @@ Settings Settings::load() {
     if (!entries.empty())
         throw unknownName(entries.begin()->first);
     checkFolders(settings);
+    checkPrivacy(settings);
     return settings;
 }
 

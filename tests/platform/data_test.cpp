@@ -302,11 +302,38 @@ private slots:
                  {"[reports]\nhrFolder=\" \"\n", "reports/hrFolder"},
                  {"[clocks]\ncanteen2Folder=\"\"\n", "clocks/canteen2Folder"},
                  {"[clocks]\nattendanceBackup=\n", "clocks/attendanceBackup"},
+                 {"[database]\nfolder=rel/db\n", "database/folder 不是完整的路径"},
+                 {"[database]\nfolder=\" /srv/人事\"\n", "database/folder 不是完整的路径"},
+                 {"[reports]\npayrollFolder=~/vu\n", "reports/payrollFolder 不是完整的路径"},
+                 {"[reports]\npdfFolder=\" \"\n", "reports/pdfFolder 是空的"},
+                 {"[clocks]\ncanteen3Folder=ft3\n", "clocks/canteen3Folder 不是完整的路径"},
+                 {"[clocks]\ncanteen1Backup=kqbak/ft1/\n", "clocks/canteen1Backup 不是完整的路径"},
                  {"[database]\nlogin=a\n[clocks]\n [database]\npassword=hunter2\n", "[database] 出现了两次"}}) {
             write(text);
             const QString message = failureOf(Settings::load);
             QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message + text));
         }
+        write("[database]\nfolder=rel/db\n");
+        QCOMPARE(failureOf(Settings::load),
+                 "设置文件 " + Settings::path() +
+                     " 中 database/folder 不是完整的路径：rel/db\n"
+                     "请从根目录写起，如 /srv/pelnor，或删去这一行以使用默认的文件夹。");
+
+        // As PostgreSQL ignores a password file that others may read.
+        write("[database]\npassword=hunter2\n");
+        for (const QFile::Permissions others : {QFile::ReadGroup, QFile::ReadOther, QFile::WriteOther}) {
+            QVERIFY(QFile::setPermissions(Settings::path(), QFile::ReadOwner | QFile::WriteOwner | others));
+            QCOMPARE(failureOf(Settings::load),
+                     "设置文件 " + Settings::path() +
+                         " 中有密码，它却不只是所有者能读写。\n请让它只有所有者能读写：chmod 600 " +
+                         Settings::path());
+        }
+        write("[database]\nlogin=wang\n");
+        QCOMPARE(Settings::load().login, "wang"); // without a password, as others may see it
+        QVERIFY(QFile::setPermissions(Settings::path(), QFile::ReadOwner | QFile::WriteOwner));
+        write("[database]\npassword=hunter2\n");
+        QCOMPARE(Settings::load().password, "hunter2");
+
         QFile::remove(Settings::path());
         QVERIFY(failureOf(Settings::load).contains(Settings::path()));
     }
