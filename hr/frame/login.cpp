@@ -26,7 +26,7 @@ LoginOutcome logIn(Database& database, const QString& user, const QString& passw
     if (!password.trimmed().isEmpty())
         for (const Row& row : users) {
             const Value& stored = row["uspwd"];
-            if (stored.isNull() || stored.text().trimmed().isEmpty() || !passwordMatches(password, stored.text()))
+            if (stored.isNull() || !passwordMatches(password, stored.text()))
                 continue;
             if (!isPasswordHash(stored.text()))
                 storeHashed(database, row[rowId], password);
