@@ -75,7 +75,8 @@ void Pages::paginate() {
     for (int row = 0; row < report_.rowCount(); ++row) {
         const double height = rowHeight(row);
         if (height > room)
-            throw Failure("报表 " + report_.name() + " 的一行比一页还高，请在模板中改用较小的字或较大的纸");
+            throw Failure("报表 " + report_.name() + " 中" + rowNamed(row) + "比一页还高，放不下“" +
+                          tallestCaption(row) + "”一栏的内容。请在模板中把这一栏改宽，或改用较小的字或较大的纸。");
         if (used + height > room || report_.startsPage(row)) {
             // A total does not stand alone on its page: it takes the last row along.
             const bool alone = report_.isTotal(row) && !report_.startsPage(row) && row - 1 > firstRows_.back();
@@ -85,6 +86,31 @@ void Pages::paginate() {
         }
         used += height;
     }
+}
+
+// By its first column, unless that says nothing or is what makes the row too tall.
+QString Pages::rowNamed(int row) {
+    const Cell& first = tallCells_.empty() ? lines_.front().front() : tallCells_.front();
+    const QString text = report_.cell(row, first.column.name);
+    constexpr int longest = 20;
+    if (text.isEmpty() || text.size() > longest || first.column.caption == tallestCaption(row))
+        return QString("第 %1 行").arg(row + 1);
+    return first.column.caption + " " + text + " 的一行";
+}
+
+QString Pages::tallestCaption(int row) {
+    QString caption;
+    double tallest = 0;
+    std::vector<const Cells*> all{&tallCells_};
+    for (const Cells& line : lines_)
+        all.push_back(&line);
+    for (const Cells* cells : all)
+        for (const Cell& cell : *cells)
+            if (const double height = valuesHeight({cell}, row); height > tallest) {
+                tallest = height;
+                caption = cell.column.caption;
+            }
+    return caption;
 }
 
 double Pages::captionsHeight(const Cells& line) const {

@@ -36,6 +36,9 @@ private:
     double valuesHeight(const Cells& cells, int row);
     std::vector<double> lineHeights(int row);
     double rowHeight(int row);
+    // For a message about the row.
+    QString rowNamed(int row);
+    QString tallestCaption(int row);
 
     double paintTitle(QPainter& painter, double top, int row);
     double paintCaptions(QPainter& painter, double top);

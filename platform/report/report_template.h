@@ -33,7 +33,8 @@
 // widths have the same sum line up. Money stands at the right, and is rounded where it has more than two decimals.
 //
 // A row is never split across pages and nothing is ever clipped. A figure too wide for its cell is set smaller;
-// any other text is wrapped once that would make it hard to read.
+// any other text is wrapped once that would make it hard to read, over as many lines as it needs. Nothing is set
+// too small to read: a row that would then be taller than a page is refused, naming the row and the column.
 namespace firm {
 
 struct ReportColumn {

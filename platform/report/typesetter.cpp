@@ -18,6 +18,8 @@ constexpr double lineSpacing = 1.2;
 constexpr double baselineBelowMiddle = 0.36;
 constexpr double smallestBeforeWrapping = 0.8;
 constexpr int mostLines = 3;
+// Smaller than this a cell's text could not be read, and would be as good as lost.
+constexpr double smallestPoints = 4;
 
 // A number, a date or an account number: it would be misread if it were wrapped.
 bool isFigure(const QString& text) {
@@ -65,9 +67,13 @@ Typesetter::Block Typesetter::fit(const QString& text, double points, double wid
     const double needed = widthOf(line, points);
     if (needed <= width)
         return {{line}, points};
-    if (needed * smallestBeforeWrapping <= width || isFigure(line))
+    const double smallest = std::min(points, smallestPoints);
+    const bool figure = isFigure(line);
+    if (needed * smallestBeforeWrapping <= width || (figure && needed * smallest <= width * points))
         return {{line}, points * width / needed};
-    const double smaller = points * std::min(0.9, width * mostLines / needed);
+    // A long text takes as many lines as it needs; a figure wraps only where no readable size fits it.
+    const double smaller =
+        figure ? smallest : std::max(smallest, points * std::min(0.9, width * mostLines / needed));
     return {wrapped(line, smaller, width), smaller};
 }
 

@@ -13,7 +13,8 @@ namespace firm {
 // seconds for a large payroll, so glyphs are looked up once and drawn in long runs.
 class Typesetter {
 public:
-    // A text as it fits a width.
+    // A text as it fits a width: set smaller, then wrapped, but not below a readable size unless the size asked
+    // for is smaller still. So a long text can be taller than any box.
     struct Block {
         QStringList lines;
         double points;

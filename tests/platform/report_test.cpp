@@ -130,6 +130,28 @@ private slots:
         QVERIFY(page.remove('\n').contains(name));
     }
 
+    // Set small enough to fit any cell, a long text would be as good as lost.
+    void aLongTextGoesOnToMoreLinesOrIsRefusedByItsRowAndColumn() {
+        Fixture f;
+        const QString address = QString("岚禾镇工业园区东路").repeated(60);
+        f.add({{"2003/05", "生产部", address, 1, "0051"}});
+        QString page = f.printedPages(list).first();
+        // 540 characters in a cell of about 50 points: at 4 points or more, some 45 lines.
+        QVERIFY2(page.count('\n') > 40 && page.remove('\n').contains(address), qPrintable(page));
+
+        f.hr.remove(Select("pay"));
+        f.add({{"2003/05", "生产部", "员工1", 1, "0050"}, {"2003/05", "生产部", address.repeated(6), 1, "0051"}});
+        const QString narrow = "table: pay\ntitle: 员工\ncolumn: net | 工号 | 30 | center\n"
+                               "column: name | 家庭地址 | 1 | left\n";
+        for (const QString& form : {narrow, list, narrow + "style: strips\n"}) {
+            const QString message = failureOf([&] { f.printedPages(form); });
+            QVERIFY2(message.contains("pay") && message.contains(form == list ? "第 2 行" : "工号 0051") &&
+                         message.contains(form == list ? "姓名" : "家庭地址"),
+                     qPrintable(message));
+        }
+        QCOMPARE(pdfTexts(f.settings.pdfFolder).size(), 1);
+    }
+
     void anEmptyTablePrintsOnePageAndEachJobItsOwnFile() {
         Fixture f;
         for (const QString& form : {strips, list, strips})
