@@ -100,6 +100,14 @@ void settle(Payslip& slip) {
     row.total = slip.terms.rounds ? rounded(netPayOf(row)) : netPayOf(row);
 }
 
+// A figure beyond the range of numbers cannot be stored; the message says whose it is.
+void checkStorable(const PayrollRow& row) {
+    for (const AmountColumn& column : amountColumns)
+        if (const Amount& amount = row.*column.member; amount && !std::isfinite(*amount))
+            throw Failure(QString("员工 %1 %2 的“%3”数值太大，无法保存。请检查此员工的工资资料后重新载入。")
+                              .arg(row.num, row.name, fullCaption(column)));
+}
+
 // ---- Phase 1: pay by attendance
 
 size_t stepOf(const EmployeeGrade& employee, const PayrollRow& row) {
@@ -258,6 +266,7 @@ std::vector<PayrollRow> computePayroll(const PayInputs& inputs, const Progress& 
 
     std::vector<PayrollRow> rows(slips.size());
     std::ranges::transform(slips, rows.begin(), &Payslip::row);
+    std::ranges::for_each(rows, checkStorable);
     return rows;
 }
 

@@ -21,6 +21,11 @@ Values PayrollRow::values() const {
     return all;
 }
 
+QString fullCaption(const AmountColumn& column) {
+    const QString line = lineCaptions.at(size_t(column.line));
+    return line.isEmpty() ? column.caption : line + " " + column.caption;
+}
+
 const QStringList& payrollColumnNames() {
     static const QStringList names = [] {
         QStringList all = textColumnNames;

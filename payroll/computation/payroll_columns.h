@@ -69,6 +69,12 @@ inline constexpr std::array<AmountColumn, 31> amountColumns{{
     {"total", "实发工资", "Text30", 7, Counts::Nowhere, &PayrollRow::total},
 }};
 
+// The captions in front of the sheet's lines of boxes.
+inline constexpr std::array<const char*, 8> lineCaptions{"", "", "标准工资", "变动工资", "应扣工资", "", "", ""};
+
+// With the caption of its line, as the sheet shows it: 应扣工资 本薪.
+QString fullCaption(const AmountColumn& column);
+
 inline const QStringList textColumnNames{"yearmon", "unit", "num", "name"};
 
 // All 35: the four texts, then the amounts.

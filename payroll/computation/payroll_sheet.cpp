@@ -12,9 +12,6 @@
 namespace firm::payroll {
 namespace {
 
-// The captions in front of the lines of boxes.
-constexpr std::array groupCaptions{"", "", "标准工资", "变动工资", "应扣工资", "", "", ""};
-
 // The list ends with the standard pay; the other amounts show only in the boxes.
 GridColumns listedColumns() {
     GridColumns columns{{"yearmon", "年月"}, {"unit", "单位"}, {"num", "工号"}, {"name", "姓名"}};
@@ -48,8 +45,8 @@ Form2::Form2(Client& payrollClient, const PrintKey& prn, const PrintKey& suprn)
 
 QLayout* Form2::boxLines() {
     std::vector<std::vector<Cell>> lines;
-    lines.reserve(groupCaptions.size());
-    for (const char* caption : groupCaptions)
+    lines.reserve(lineCaptions.size());
+    for (const char* caption : lineCaptions)
         lines.push_back({{caption, stretch}});
     const auto addLabel = [&](const QString& caption, const QString& name, const QString& column, int span = 1) {
         DisplayLabel* shown = displayLabel(name, 13);
@@ -90,28 +87,34 @@ PayrollRow Form2::amountsOnShow() const {
     return row;
 }
 
-// The total shows nothing while one of the boxes that it is made from holds no amount.
-void Form2::showTotal(const QString& column, double (*total)(const PayrollRow&),
-                      const std::set<Counts>& madeFrom) {
+// Nothing while one of the boxes that the total is made from holds no amount, or while the total is too large to
+// store.
+std::optional<double> Form2::totalOnShow(double (*totalOf)(const PayrollRow&),
+                                         const std::set<Counts>& madeFrom) const {
     const PayrollRow row = amountsOnShow();
     const bool complete = std::ranges::all_of(amountColumns, [&](const AmountColumn& part) {
         return !madeFrom.contains(part.counts) || (row.*part.member).has_value();
     });
-    amountBoxes_.at(column)->setText(complete ? plainText(total(row)) : QString());
+    return complete ? storableTotal(totalOf(row)) : std::nullopt;
+}
+
+void Form2::showTotal(const QString& column, std::optional<double> total) {
+    amountBoxes_.at(column)->setText(total ? plainText(*total) : QString());
 }
 
 void Form2::teadd() {
-    showTotal("bhtot", grossPayOf, {Counts::IntoGross, Counts::OffGross});
+    showTotal("bhtot", totalOnShow(grossPayOf, {Counts::IntoGross, Counts::OffGross}));
 }
 
 void Form2::tesub() {
-    showTotal("bhsutot", deductionsOf, {Counts::IntoDeductions});
+    showTotal("bhsutot", totalOnShow(deductionsOf, {Counts::IntoDeductions}));
 }
 
 void Form2::tota() {
-    // The gross pay and the deductions show nothing while one of their parts holds no amount; nor does the net.
-    showTotal("total", netPayOf,
-              {Counts::IntoNet, Counts::OffNet, Counts::IntoGross, Counts::OffGross, Counts::IntoDeductions});
+    // While the gross pay or the deductions show nothing, nor does the net.
+    const bool partsShown = totalOnShow(grossPayOf, {Counts::IntoGross, Counts::OffGross}) &&
+                            totalOnShow(deductionsOf, {Counts::IntoDeductions});
+    showTotal("total", partsShown ? totalOnShow(netPayOf, {Counts::IntoNet, Counts::OffNet}) : std::nullopt);
 }
 
 void Form2::listAll() {

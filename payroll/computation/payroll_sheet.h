@@ -24,7 +24,9 @@ private:
     QLayout* boxLines();
     void addTotals(Counts counts, TextBox* box);
     PayrollRow amountsOnShow() const;
-    void showTotal(const QString& column, double (*total)(const PayrollRow&), const std::set<Counts>& madeFrom);
+    std::optional<double> totalOnShow(double (*totalOf)(const PayrollRow&),
+                                      const std::set<Counts>& madeFrom) const;
+    void showTotal(const QString& column, std::optional<double> total);
     void teadd();
     void tesub();
     void tota();

@@ -65,7 +65,11 @@ std::optional<double> sumIn(const std::vector<const Box*>& boxes) {
     } catch (const UnfitValue&) {
         return {};
     }
-    return withoutNoise(sum);
+    return storableTotal(withoutNoise(sum));
+}
+
+std::optional<double> storableTotal(double total) {
+    return std::isfinite(total) ? std::optional(total) : std::nullopt;
 }
 
 std::optional<int> wholeNumberIn(const QString& text, int low, int high) {

@@ -30,8 +30,10 @@ std::optional<double> numberIn(const QString& text);
 // The same, read from a box; the refusal names the box.
 std::optional<double> numberIn(Box* box);
 // The sum of the boxes' numbers, read so: an empty box adds nothing. Nothing while one of them holds no number,
-// so that a total on show never contradicts what a save would store.
+// or when the sum is too large to store, so that a total on show never contradicts what a save would store.
 std::optional<double> sumIn(const std::vector<const Box*>& boxes);
+// A total worked out from numbers so read, as a save would store it: nothing where it is too large to store.
+std::optional<double> storableTotal(double total);
 // A whole number from low to high, or nothing while the text is empty; an UnfitValue for anything else.
 std::optional<int> wholeNumberIn(const QString& text, int low, int high);
 // The same, read from a box for a run or a lookup; the refusal names the box.

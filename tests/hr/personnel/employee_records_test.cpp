@@ -132,10 +132,11 @@ private slots:
         Records f;
         const OpenWindow window = f.open<Formkh>();
         // Both follow the marks as they are typed, read as the save reads them.
-        const std::vector<std::pair<QString, QString>> cases{
-            {"89\n.5\n", "89.5|优"}, {"78\n0.5\n", "78.5|乙"}, {"80分\n0\n", "|"},
-            {"80\n2,0\n", "|"},      {"80\n0\n", "80|甲"},     {"900\n0\n", "900|"},
-            {"59\n 0 \n", "59|丁"},  {"95", "95|优"},          {"", "|"}};
+        const std::vector<std::pair<QString, QString>> cases{{"89\n.5\n", "89.5|优"}, {"78\n0.5\n", "78.5|乙"},
+                                                             {"80分\n0\n", "|"},      {"80\n2,0\n", "|"},
+                                                             {"1e308\n1e308\n", "|"}, {"80\n0\n", "80|甲"},
+                                                             {"900\n0\n", "900|"},    {"59\n 0 \n", "59|丁"},
+                                                             {"95", "95|优"},         {"", "|"}};
         for (const auto& [keys, expected] : cases) {
             window.type("Textmaker", keys);
             QCOMPARE(window.texts("Textmcount Textdjname"), expected);
@@ -351,6 +352,11 @@ private slots:
         QCOMPARE(window.text("Textxcount"), "");
         window.type("Textxben", "1500");
         QCOMPARE(window.text("Textxcount"), "1550.3");
+        window.type("Textxjob", "1e308");
+        window.type("Textxhouse", "1e308");
+        QCOMPARE(window.text("Textxcount"), ""); // too large to store
+        window.type("Textxjob", "0.1");
+        window.type("Textxhouse", "0.2");
         window.click("修改");
         save(window);
         QCOMPARE(tableText(f.hr, "xzhd").last(),

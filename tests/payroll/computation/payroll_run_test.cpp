@@ -259,7 +259,7 @@ private slots:
         f.payroll.execute("update vu3 set r=2");
         f.payroll.execute("update vufast set cour=1e308, post=1e308 where num='0006'");
         expectMonth("200201");
-        expectFailure("数值太大");
+        expectFailure("员工 0006 固定 的“应发工资”数值太大");
         sheet.click("loa");
         QCOMPARE(tableText(f.payroll, "vupayroll", "num total"), QStringList{"old|1"});
         QVERIFY(sheet.control<QWidget>("DataGrid1")->isVisible() &&
@@ -300,6 +300,16 @@ private slots:
         sheet.click("add");
         QCOMPARE(tableText(f.payroll, "vupayroll", "name semanag sehou seoth subple bhtot total")[0],
                  "日薪|0|80|40|0|1546|1449.2");
+        // Nor do they show a total too large to store.
+        sheet.type("Text5", "1e308");
+        sheet.type("Text6", "1e308");
+        QCOMPARE(sheet.texts(totals), "|93.8|");
+        sheet.type("Text14", "1e308");
+        sheet.type("Text15", "1e308");
+        QCOMPARE(sheet.texts(totals), "|93.8|");
+        sheet.type("Text21", "1e308");
+        sheet.type("Text22", "1e308");
+        QCOMPARE(sheet.texts(totals), "||");
         sheet.clickCell("DataGrid1", 2);
         QCOMPARE(sheet.texts(totals), "1234|11.7|1222"); // as stored, though the boxes add up to 1234.5
 
