@@ -133,21 +133,27 @@ private slots:
     }
 
     void theMonthsInputsAreBookedInOneOfAnEmployeesRows() {
-        PayMonth f;
-        insertRows(f.hr, "kqcount", "zgid bmid kqmonth pkq",
-                   {{"9001", "02", "2002-3", 20},
-                    {"0004", "09", "2002-3", 20},
-                    {"0004", "01", "2002-3", 20},
-                    {" 0004", "01", "2002-3", 20}});
-        insertRows(f.payroll, "vu3", "num g r", {{"9001", 4, 2}});
-        insertRows(f.payroll, "vu6", "yearmon num mkr4", {{"2002/03", "9001", 1000}, {"2002/03", "0004", 2000}});
-        insertRows(f.payroll, "vu5", "yearmon num bn kre",
-                   {{"2002/03", "9001", 30, 3}, {"2002/03", "0004 ", 40, 4}});
-        runPayroll(f.client.database, f.client.hr, {2002, 3});
-        QCOMPARE(tableText(f.payroll, "vupayroll", "num seaple chte bhsu bhtt bhtot"),
-                 (QStringList{"9001|∅|∅|0|0|50",          // a piece worker all the same: no pay by grade
-                              "0004|1300|2000|40|4|3690", // 1090 by grade and 600 fixed
-                              " 0004|800|∅|0|0|1090", "9001|5000|1000|30|3|7000", "0006|1500.5|0|0|0|1500.5"}));
+        // Whichever of the two numbers comes first gets the month's inputs; fixed pay joins the exact number.
+        for (const bool blankFirst : {false, true}) {
+            PayMonth f;
+            std::vector<Values> summaries{
+                {"9001", "02", "2002-3", 20}, {"0004", "09", "2002-3", 20}, {"0004", "01", "2002-3", 20}};
+            summaries.insert(summaries.begin() + (blankFirst ? 2 : 3), {" 0004", "01", "2002-3", 20});
+            insertRows(f.hr, "kqcount", "zgid bmid kqmonth pkq", summaries);
+            insertRows(f.payroll, "vu3", "num g r", {{"9001", 4, 2}});
+            insertRows(f.payroll, "vu6", "yearmon num mkr4",
+                       {{"2002/03", "9001", 1000}, {"2002/03", "0004", 2000}});
+            insertRows(f.payroll, "vu5", "yearmon num bn kre",
+                       {{"2002/03", "9001", 30, 3}, {"2002/03", "0004 ", 40, 4}});
+            runPayroll(f.client.database, f.client.hr, {2002, 3});
+            // 1090 by grade, and 600 fixed.
+            const QStringList zeroFour = blankFirst
+                                             ? QStringList{" 0004|800|2000|40|4|3090", "0004|1300|∅|0|0|1690"}
+                                             : QStringList{"0004|1300|2000|40|4|3690", " 0004|800|∅|0|0|1090"};
+            QCOMPARE(tableText(f.payroll, "vupayroll", "num seaple chte bhsu bhtt bhtot"),
+                     (QStringList{"9001|∅|∅|0|0|50"} // a piece worker all the same: no pay by grade
+                      + zeroFour + QStringList{"9001|5000|1000|30|3|7000", "0006|1500.5|0|0|0|1500.5"}));
+        }
     }
 
     void overtimeBonusAndSupervisorPayChangeWithTheGrade() {
