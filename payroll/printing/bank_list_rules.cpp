@@ -1,5 +1,6 @@
 #include "payroll/printing/bank_list_rules.h"
 
+#include "platform/data/failure.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -43,6 +44,9 @@ Transfers listedWithTotal(Transfers category) {
         fen += std::round(amount * 100);
         transfer.mon = plainText(roundHalfEven(amount));
     }
+    if (!std::isfinite(fen))
+        throw Failure("银行明细表类别" + quoted(trimBlanks(category.front().regi)) +
+                      "的金额合计数值太大，无法列印。");
     category.push_back(
         {.yearmon = category.back().yearmon, .name = "合计", .mon = plainText(roundHalfEven(fen / 100))});
     return category;

@@ -23,7 +23,7 @@ Transfers transfersOf(const Rows& payroll, const Rows& accounts);
 std::vector<Transfers> byCategory(const Transfers& transfers);
 
 // The lines of one category's list in whole yuan, and their total. That is the rounded sum of the two-decimal
-// amounts, so it can differ from the sum of the lines.
+// amounts, so it can differ from the sum of the lines. Throws a Failure where that is too large for a number.
 Transfers listedWithTotal(Transfers category);
 
 } // namespace firm::payroll

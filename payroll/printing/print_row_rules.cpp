@@ -1,6 +1,7 @@
 #include "payroll/printing/print_row_rules.h"
 
 #include "payroll/computation/payroll_columns.h"
+#include "platform/data/failure.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text.h"
 
@@ -63,7 +64,8 @@ const AmountRule& ruleOf(size_t column) {
     return rules[column];
 }
 
-// Without the noise of binary fractions, which a plain text would show: 100.1 and -100 make 0.1.
+// Without the noise of binary fractions, which a plain text would show: 100.1 and -100 make 0.1. Throws a Failure
+// where it is too large for a number.
 double sumOf(const Department& department, size_t column) {
     double sum = 0;
     double lost = 0; // what the additions have rounded away
@@ -75,6 +77,9 @@ double sumOf(const Department& department, size_t column) {
         sum = next;
         largest = std::max({largest, std::abs(amount), std::abs(sum)});
     }
+    if (!std::isfinite(sum + lost))
+        throw Failure("部门" + quoted(trimBlanks(department.back()[Unit].text())) + "的“" +
+                      fullCaption(amountColumns.at(column - FirstAmount)) + "”合计数值太大，无法列印。");
     constexpr int reliableDigits = 15;
     return roundHalfEven(sum + lost, reliableDigits - 1 - int(std::log10(largest)));
 }

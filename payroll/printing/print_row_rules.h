@@ -22,7 +22,8 @@ PayrollValues asRead(Print print, const PayrollValues& stored);
 // Ascending by name; within one the rows keep their order. Only the preview minds the blanks before a name.
 std::vector<Department> byDepartment(Print print, std::vector<PayrollValues> rows);
 
-// One row for each employee and, except for pay slips, the department's total row.
+// One row for each employee and, except for pay slips, the department's total row. Throws a Failure that names
+// the department and the column of a total too large for a number.
 std::vector<PayrollPrintRow> printRows(Print print, const Department& department);
 
 } // namespace firm::payroll

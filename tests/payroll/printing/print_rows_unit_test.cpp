@@ -1,9 +1,13 @@
 #include "payroll/computation/payroll_columns.h"
+#include "payroll/printing/bank_list_rules.h"
 #include "payroll/printing/print_row_rules.h"
+#include "platform/text/numbers.h"
+#include "tests/support/failures.h"
 #include "tests/support/test_main.h"
 
 using namespace firm;
 using namespace firm::payroll;
+using firm::test::failureOf;
 
 namespace {
 
@@ -70,6 +74,17 @@ private slots:
         QVERIFY(amountsOf(rowsOf(Print::Preview, {100.1, -100}).back()).endsWith("; 0.1=20"));
         QVERIFY(amountsOf(rowsOf(Print::Preview, Values(5000, 1234.1)).back()).contains("; 6170500=20"));
         QVERIFY(amountsOf(rowsOf(Print::Preview, Values(5000, 0.9)).back()).contains("; 4500=20"));
+    }
+
+    // Each amount can be stored, but their sum cannot, and would print as "inf".
+    void aTotalTooLargeForANumberStopsThePrintByItsDepartmentOrCategory() {
+        for (const Print print : {Print::SalaryTable, Print::Preview}) {
+            const QString message = failureOf([&] { rowsOf(print, {1e308, 1e308}); });
+            QVERIFY2(message.contains("生产部") && message.contains("标准工资 本薪"), qPrintable(message));
+        }
+        const Transfer huge{.regi = "存折", .mon = twoDecimalText(1e308)};
+        const QString message = failureOf([&] { listedWithTotal({huge, huge}); });
+        QVERIFY2(message.contains("存折") && message.contains("合计"), qPrintable(message));
     }
 };
 
