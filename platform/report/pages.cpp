@@ -1,5 +1,7 @@
 #include "platform/report/pages.h"
 
+#include "platform/text/text.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
@@ -86,6 +88,7 @@ void Pages::paginate() {
         }
         used += height;
     }
+    checkLabels();
 }
 
 // By its first column, unless that says nothing or is what makes the row too tall.
@@ -273,13 +276,43 @@ void Pages::paintSpread(QPainter& painter, const QStringList& texts, double top,
     }
 }
 
-// Its box cannot grow, so a wrapped text is set smaller still.
 void Pages::paintLabel(QPainter& painter, const QString& text, double points, const QRectF& box,
                        Qt::Alignment alignment) {
+    type_.draw(painter, labelBlock(text, points, box.size()), box, alignment);
+}
+
+// Its box cannot grow, so a wrapped text is set smaller still, down to the smallest size given.
+Typesetter::Block Pages::labelBlock(const QString& text, double points, QSizeF box, double smallest) {
     Typesetter::Block block = type_.fit(text, points, box.width());
-    while (block.height() > box.height())
+    while (block.height() > box.height() && block.points > smallest)
         block = type_.fit(text, block.points * 0.9, box.width());
-    type_.draw(painter, block, box, alignment);
+    return block;
+}
+
+// What the rows fill into the title, the heading and the footing must be readable in their boxes.
+void Pages::checkLabels() {
+    const auto check = [&](const QString& text, int row, double points, QSizeF box) {
+        const QString filled = report_.filledIn(text, row);
+        const Typesetter::Block block = labelBlock(filled, points, box, Typesetter::smallestPoints);
+        if (block.height() > box.height() || block.points < Typesetter::smallestPoints)
+            throw Failure("报表 " + report_.name() + " 中的" + quoted(filled) +
+                          "太长，在纸上放不下。请缩短这段文字，或在模板中改用较大的纸。");
+    };
+    const auto checkSpread = [&](const QStringList& texts, int row) {
+        for (const QString& text : texts)
+            check(text, row, labelPoints,
+                  padded({0, 0, body_.width() / double(texts.size()), labelHeight}).size());
+    };
+    for (const int first : firstRows_) {
+        if (!form_.strips || first == report_.rowCount()) {
+            check(form_.title, first, titlePoints, {body_.width(), 1.5 * titlePoints});
+            checkSpread(form_.heading, first);
+        }
+        checkSpread(form_.footing, first);
+    }
+    if (form_.strips)
+        for (int row = 0; row < report_.rowCount(); ++row)
+            checkSpread(QStringList{form_.title} + form_.heading, row);
 }
 
 } // namespace firm

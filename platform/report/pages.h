@@ -30,6 +30,7 @@ private:
     static Cells sideBySide(const ReportColumns& columns, double left, double width);
 
     void paginate();
+    void checkLabels();
     double captionsHeight(const Cells& line) const;
     double captionsHeight() const;
     double titleHeight() const;
@@ -49,6 +50,7 @@ private:
     void paintSpread(QPainter& painter, const QStringList& texts, double top, int row);
     void paintLabel(QPainter& painter, const QString& text, double points, const QRectF& box,
                     Qt::Alignment alignment);
+    Typesetter::Block labelBlock(const QString& text, double points, QSizeF box, double smallest = 0);
     QRectF band(double top, double height) const { return {body_.left(), top, body_.width(), height}; }
 
     const Report& report_;

@@ -34,7 +34,8 @@
 //
 // A row is never split across pages and nothing is ever clipped. A figure too wide for its cell is set smaller;
 // any other text is wrapped once that would make it hard to read, over as many lines as it needs. Nothing is set
-// too small to read: a row that would then be taller than a page is refused, naming the row and the column.
+// too small to read: a row that would then be taller than a page is refused, naming the row and the column, and so
+// is a title, heading or footing that its fields make too long for its line.
 namespace firm {
 
 struct ReportColumn {

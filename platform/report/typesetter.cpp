@@ -18,8 +18,6 @@ constexpr double lineSpacing = 1.2;
 constexpr double baselineBelowMiddle = 0.36;
 constexpr double smallestBeforeWrapping = 0.8;
 constexpr int mostLines = 3;
-// Smaller than this a cell's text could not be read, and would be as good as lost.
-constexpr double smallestPoints = 4;
 
 // A number, a date or an account number: it would be misread if it were wrapped.
 bool isFigure(const QString& text) {

@@ -13,8 +13,7 @@ namespace firm {
 // seconds for a large payroll, so glyphs are looked up once and drawn in long runs.
 class Typesetter {
 public:
-    // A text as it fits a width: set smaller, then wrapped, but not below a readable size unless the size asked
-    // for is smaller still. So a long text can be taller than any box.
+    // A text as it fits a width.
     struct Block {
         QStringList lines;
         double points;
@@ -22,8 +21,13 @@ public:
         double height() const;
     };
 
+    // Smaller than this a text could not be read, and would be as good as lost.
+    static constexpr double smallestPoints = 4;
+
     Typesetter();
 
+    // Set smaller, then wrapped, but not below a readable size unless the size asked for is smaller still; so a
+    // long text can be taller than any box.
     Block fit(const QString& text, double points, double width);
 
     // The text shows after the next flush(), at the latest.

@@ -152,6 +152,19 @@ private slots:
         QCOMPARE(pdfTexts(f.settings.pdfFolder).size(), 1);
     }
 
+    void aHeadingTooLongToReadIsRefused() {
+        Fixture f;
+        const QString unit = QString("岚禾镇工业园区东路").repeated(40);
+        f.add({{"2003/05", "生产部", "员工1", 1, "0050"}, {"2003/05", unit, "员工2", 1, "0051"}});
+        for (const QString& form : {list, strips + "heading: {unit}\n"}) {
+            const QString message = failureOf([&] { f.printedPages(form); });
+            QVERIFY2(message.contains("pay") && message.contains("岚禾镇工业园区东路"), qPrintable(message));
+        }
+        QVERIFY(pdfTexts(f.settings.pdfFolder).isEmpty());
+        f.hr.execute("update pay set unit=? where unit<>'生产部'", {unit.left(30)});
+        QVERIFY(f.printedPages(list).last().contains("部门：" + unit.left(30)));
+    }
+
     void anEmptyTablePrintsOnePageAndEachJobItsOwnFile() {
         Fixture f;
         for (const QString& form : {strips, list, strips})
