@@ -188,6 +188,8 @@ bool RowEditor::checkAndStore() {
         rows.addNew();
     if (!rows.hasRow())
         throw Refusal(noCurrentRow);
+    for (const Handler& workOut : figures_)
+        workOut();
     check();
     store();
     return !rows.isAdding();
@@ -247,6 +249,20 @@ void RowEditor::identifyByEmployeeMonth(const QString& monthColumn, const QStrin
                         return holder["zgid"].text() + " " + holder["zgname"].text() + " 在 " +
                                holder[monthColumn].text() + " 已有" + whose + "汇总记录，记录没有保存。";
                     }});
+}
+
+void RowEditor::workOutFrom(const std::vector<Box*>& parts, const std::vector<TextBox*>& figures,
+                            const Handler& workOut) {
+    const Handler shown = [figures, workOut] {
+        for (TextBox* figure : figures)
+            figure->setText({});
+        workOut();
+    };
+    for (TextBox* figure : figures)
+        figure->setReadOnly(true);
+    for (Box* part : parts)
+        part->changed.add(shown);
+    figures_.push_back(shown);
 }
 
 void RowEditor::checkWrite(const Row& stored, const Row& written) {

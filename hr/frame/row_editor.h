@@ -86,6 +86,11 @@ protected:
     void identifyByEmployeeMonth(const QString& monthColumn, const QString& clockColumn = {});
     // The column holds an employee's number: no write gives it one that nobody has.
     void holdEmployeeNumbersIn(const QString& column) { employeeColumn_ = column; }
+    // Figures made from others, such as a total and its grade: they cannot be typed, and the handler shows in
+    // them what the parts give. It runs at each change of a part, and again at each save before the boxes are
+    // read, so a figure that a change failed to work out is never stored as it stood. Until the handler sets a
+    // figure, its box is empty.
+    void workOutFrom(const std::vector<Box*>& parts, const std::vector<TextBox*>& figures, const Handler& workOut);
 
     const Select listQuery;
     DataControl rows;
@@ -116,6 +121,7 @@ private:
     Grid* grid_ = nullptr;
     Identity identity_;
     QString employeeColumn_;
+    std::vector<Handler> figures_;
 };
 
 } // namespace firm::hr

@@ -27,10 +27,7 @@ Formkh::Formkh(Client& hrClient)
     });
     identifyByEmployeeAnd({"sdate", "jdname"});
     // The total and the grade are only ever what the marks give, read as the save reads them.
-    for (TextBox* figure : {Textmcount, Textdjname})
-        figure->setReadOnly(true);
-    for (TextBox* mark : {Textmaker, Textaddm})
-        mark->changed.add([this] { workOutTotalAndGrade(); });
+    workOutFrom({Textmaker, Textaddm}, {Textmcount, Textdjname}, [this] { workOutTotalAndGrade(); });
     chainByEnter({Textmaker, Textaddm, DC1, textsdate});
 
     const GridColumns columns{{"zgid", "工号"},    {"zgname", "姓名"}, {"bmid", "部门号"}, {"jobid", "职务号"},
@@ -53,13 +50,14 @@ void Formkh::load() {
     EmployeeRecordEditor::load();
 }
 
-// While a mark holds no number, neither is shown.
+// While a mark holds no number, neither is shown; nor is a grade while no band holds the total.
 void Formkh::workOutTotalAndGrade() {
     const std::optional<double> total = Textmaker->isEmpty() ? std::nullopt : sumIn({Textmaker, Textaddm});
-    Textmcount->setText(total ? plainText(*total) : QString());
-    const std::optional<QString> grade =
-        total ? gradeOf(roundHalfEven(*total), loadGradeBands(database)) : std::nullopt;
-    Textdjname->setText(grade.value_or(QString()));
+    if (!total)
+        return;
+    Textmcount->setText(plainText(*total));
+    if (const std::optional<QString> grade = gradeOf(roundHalfEven(*total), loadGradeBands(database)))
+        Textdjname->setText(*grade);
 }
 
 void Formkh::showEmployee(const Row& employee) {

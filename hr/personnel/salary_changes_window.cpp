@@ -37,9 +37,8 @@ Formxz::Formxz(Client& hrClient)
                                              {Textjobc, "jobcid"},
                                              {Textjobj, "jobj"}});
     // 合计 is only ever what the items give, read as the save reads them.
-    Textxcount->setReadOnly(true);
-    for (TextBox* item : payItems())
-        item->changed.add([this] { addUpPay(); });
+    const std::vector<TextBox*> items = payItems();
+    workOutFrom({items.begin(), items.end()}, {Textxcount}, [this] { addUpPay(); });
     chainByEnter({Text1xzid, Textxben, Textxjob, Textxhouse, Textxmange, Textxfull, Textxother, Textsxdate, DC1,
                   Textxzname});
     showEmployeeInRed();
@@ -97,8 +96,8 @@ std::vector<TextBox*> Formxz::payItems() const {
 // While an item holds no number, no total is shown; one too large to store is refused by its column.
 void Formxz::addUpPay() {
     const std::vector<TextBox*> items = payItems();
-    const std::optional<double> total = sumIn({items.begin(), items.end()});
-    Textxcount->setText(total ? plainText(*total) : QString());
+    if (const std::optional<double> total = sumIn({items.begin(), items.end()}))
+        Textxcount->setText(plainText(*total));
 }
 
 void Formxz::showEmployee(const Row& employee) {

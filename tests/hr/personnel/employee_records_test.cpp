@@ -115,10 +115,12 @@ private slots:
         window.click("新建");
         window.type("Textzgid", "0001\n85\n0\n");
         window.type("textsdate", "2003-6-30");
-        for (const QString& quarter : QStringList{"第五季度", "第二"}) {
+        for (const auto& [quarter, refusal] :
+             std::vector<std::pair<QString, QString>>{{"第五季度", "季度：“第五季度”不在列表中，请从列表中选择"},
+                                                      {"第二", "季度：“第二”不在列表中，请从列表中选择"}}) {
             window.type("DC1", quarter);
             window.click("修改");
-            save(window, "季度：“" + quarter + "”不在列表中，请从列表中选择");
+            save(window, refusal);
             QCOMPARE(window.focus(), "DC1");
             QCOMPARE(f.stored("khrecord"), stored);
         }
@@ -145,6 +147,37 @@ private slots:
         window.type("Textmcount", "59");
         window.type("Textdjname", "丁");
         QCOMPARE(window.texts("Textmcount Textdjname"), "95|优");
+    }
+
+    // A mark changed while the grade bands could not be read leaves no grade on show, and none stored.
+    void theStoredGradeIsAlwaysThatOfTheStoredTotal() {
+        Records f;
+        bool lost = false;
+        f.client.database.beforeStatement.add([&] {
+            if (std::exchange(lost, false))
+                throw Failure("断线");
+        });
+        const OpenWindow window = f.open<Formkh>();
+        window.click("新建");
+        window.type("Textzgid", "0001\n85\n-3");
+        QCOMPARE(window.texts("Textmcount Textdjname"), "82|甲");
+        lost = true;
+        expectFailure("断线");
+        window.keys("0");
+        QCOMPARE(window.texts("Textaddm Textmcount Textdjname"), "-30|55|");
+        save(window);
+        QCOMPARE(tableText(f.hr, "khrecord").last(), "0001|张三|01|j1|85|-30|55|丁|第一季度|2003-3-31");
+
+        // Nor does a save that cannot read them store anything.
+        window.click("修改");
+        window.type("Textaddm", "5");
+        lost = true;
+        expectSaveQuestion(Yes);
+        expectFailure("断线");
+        window.click("保存");
+        QCOMPARE(tableText(f.hr, "khrecord").last(), "0001|张三|01|j1|85|-30|55|丁|第一季度|2003-3-31");
+        save(window);
+        QCOMPARE(tableText(f.hr, "khrecord").last(), "0001|张三|01|j1|85|5|90|优|第一季度|2003-3-31");
     }
 
     void findsAssessments() {
