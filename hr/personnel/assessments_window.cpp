@@ -84,8 +84,10 @@ void Formkh::print() {
 
 void Formkh::check() {
     requireFilled(textsdate, {Textmaker, Textdjname});
-    // The quarterly list knows only the quarters of the list.
-    if (!DC1->isEmpty() && DC1->findText(DC1->text()) < 0)
+    // The quarterly list knows only the quarters of the list, and lists no assessment without one.
+    if (DC1->isEmpty())
+        throw refusalOf(DC1, "请从列表中选择季度");
+    if (DC1->findText(DC1->text()) < 0)
         throw refusalOf(DC1, quoted(DC1->text()) + "不在列表中，请从列表中选择");
 }
 

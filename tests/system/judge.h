@@ -389,6 +389,8 @@ private:
         };
         if (table == "tzg")
             holds(row["zgid"].key().size() <= 4, "a number that the payroll client cannot look up");
+        if (table == "khrecord")
+            holds(!row["jdname"].key().isEmpty(), "an assessment that no quarterly list shows");
         if (table == "khrecord" && !row["mcount"].isNull()) {
             if (!row["maker"].isNull() && !row["addm"].isNull())
                 holds(std::abs(row["mcount"].number() - row["maker"].number() - row["addm"].number()) <= 0.5,

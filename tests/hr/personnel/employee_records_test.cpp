@@ -117,7 +117,8 @@ private slots:
         window.type("textsdate", "2003-6-30");
         for (const auto& [quarter, refusal] :
              std::vector<std::pair<QString, QString>>{{"第五季度", "季度：“第五季度”不在列表中，请从列表中选择"},
-                                                      {"第二", "季度：“第二”不在列表中，请从列表中选择"}}) {
+                                                      {"第二", "季度：“第二”不在列表中，请从列表中选择"},
+                                                      {"", "季度：请从列表中选择季度"}}) {
             window.type("DC1", quarter);
             window.click("修改");
             save(window, refusal);
