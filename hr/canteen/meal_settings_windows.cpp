@@ -1,5 +1,7 @@
 #include "hr/canteen/meal_settings_windows.h"
 
+#include "platform/text/text.h"
+
 namespace firm::hr {
 
 Formfttime::Formfttime(Client& hrClient)
@@ -40,6 +42,14 @@ TextBox* Formfttime::bound(TextBox* box, const QString& column, const SaveRule& 
 }
 
 Formkzset::Formkzset(Client& hrClient) : CodeTableEditor(hrClient, "Formkzset", "卡钟设置", Select("ftset")) {
+    // The meal summary tells the canteens apart by their clocks alone.
+    identifyRowsBy({{"arrid"}, [](const Row& holder) {
+                        const QString canteen = quoted(holder["ftname"].text());
+                        if (holder["arrid"].key().isEmpty())
+                            return canteen + "也没有卡钟，记录没有保存。";
+                        return "卡钟" + quoted(holder["arrid"].text()) + "已是" + canteen +
+                               "的卡钟，记录没有保存。";
+                    }});
     layOutBeside(editableGrid("DG1", {{"ftname", "饭厅编号"}, {"arrid", "卡钟编号"}}));
 }
 

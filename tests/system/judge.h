@@ -80,6 +80,7 @@ inline const std::vector<RowKey> rowKeys{
     {"jcset", {"jcid"}},
     {"banstype", {"bid"}},
     {"fttime", {"fttid"}},
+    {"ftset", {"arrid"}},
     {"vu5", {"num", "yearmon", "unit"}, "num", "unit"},
     {"vu6", {"num", "yearmon", "unit"}, "num", "unit"},
     {"vufast", {"num"}, "num"},

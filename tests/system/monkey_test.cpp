@@ -83,6 +83,7 @@ const std::vector<KeyBox> keyBoxes{
     {"Formjcset", "", "jcset", "jcid"},
     {"Formbanset", "Text5", "banstype", "bid"},
     {"Formfttime", "Text1", "fttime", "fttid"},
+    {"Formkzset", "", "ftset", "arrid", "卡钟编号"},
     {"Form4", "Text10", "vu5", "num"},
     {"Form4", "Combo1", "vu5", "unit"},
     {"Form5", "Text10", "vu6", "num"},

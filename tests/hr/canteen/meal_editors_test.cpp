@@ -117,6 +117,33 @@ private slots:
         QCOMPARE(window.text("Text1"), "1");
     }
 
+    // The meal summary tells the canteens apart by their clocks.
+    void aClockBelongsToOneCanteen() {
+        HrFixture f;
+        insertRows(f.hr, "ftset", "ftname arrid", {{"一厅", "1"}, {"二厅", "2"}, {"新厅", {}}});
+        const OpenWindow window = f.open<Formkzset>();
+        for (const auto& [typed, refusal] :
+             std::vector<std::pair<QString, QString>>{{"三厅\n1", "卡钟“1”已是“一厅”的卡钟，记录没有保存。"},
+                                                      {"三厅\n", "“新厅”也没有卡钟，记录没有保存。"}}) {
+            window.click("Cmdaction0");
+            window.keys(typed);
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("Cmdaction3");
+            expectCancelQuestion(Yes);
+            window.click("Cmdaction4");
+        }
+        // Typed over another canteen's clock, and left by a click on another row.
+        window.clickCell("DG1", 1, 1);
+        window.keys("1");
+        expectNotice("卡钟“1”已是“一厅”的卡钟，记录没有保存。");
+        window.clickCell("DG1", 0);
+        QCOMPARE(window.currentRow("DG1"), 1);
+        window.keys("3");
+        window.clickCell("DG1", 0);
+        QCOMPARE(tableText(f.hr, "ftset"), (QStringList{"一厅|1", "二厅|3", "新厅|∅"}));
+    }
+
     void summaryRowsAreListedAndFound() {
         Summary f;
         const OpenWindow window = f.open<Formftcount>();
