@@ -43,6 +43,20 @@ double overlapOf(TimeSpan punched, TimeSpan entered, double later) {
 
 } // namespace
 
+int TimeSpan::minutes() const {
+    return minutesToEnd(*this) - start;
+}
+
+bool overlap(TimeSpan first, TimeSpan second, int daysLater) {
+    const int later = daysLater * wholeDay;
+    return std::max(first.start, second.start + later) <
+           std::min(minutesToEnd(first), minutesToEnd(second) + later);
+}
+
+QString timeOfDayText(int minute) {
+    return QString("%1:%2").arg(minute / hour).arg(minute % hour, 2, 10, QChar(u'0'));
+}
+
 std::vector<QDate> weekdaysOf(DateRange days) {
     std::vector<QDate> weekdays;
     for (QDate day = days.first; day <= days.last; day = day.addDays(1))

@@ -22,8 +22,16 @@ struct TimeSpan {
     int end = 0;
 
     bool runsPastMidnight() const { return end < start; }
+    // From the start to the end; none from a minute to itself.
+    int minutes() const;
     bool operator==(const TimeSpan&) const = default;
 };
+
+// Whether the two share a minute, the second lying so many days after the first.
+bool overlap(TimeSpan first, TimeSpan second, int daysLater);
+
+// A minute of the day as the clerk reads it: 8:05.
+QString timeOfDayText(int minute);
 
 struct Shift {
     std::optional<QString> code;

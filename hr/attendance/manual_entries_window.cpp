@@ -2,7 +2,10 @@
 
 #include "hr/attendance/daily_rules.h"
 #include "hr/frame/date_boxes.h"
+#include "platform/text/numbers.h"
 #include "platform/text/text.h"
+
+#include <algorithm>
 
 namespace firm::hr {
 namespace {
@@ -13,6 +16,16 @@ Select entriesFromMonthOf(QDate today) {
 
 PickList Dialogkqb() {
     return {"Dialogkqb", untitled, Select("kbset"), captionedByName({"kqlid", "kqlname"}), "DataGrid1"};
+}
+
+std::optional<TimeSpan> spanOf(const Row& entry) {
+    const Value& start = entry["stime"];
+    const Value& end = entry["etime"];
+    return start.isNull() || end.isNull() ? std::nullopt : std::optional(TimeSpan{start.whole(), end.whole()});
+}
+
+QString timesOf(TimeSpan span) {
+    return timeOfDayText(span.start) + " 到 " + timeOfDayText(span.end);
 }
 
 double hoursIn(Box* box) {
@@ -131,6 +144,41 @@ void Fmkqwrite::check() {
         if (box->isEmpty())
             throw Refusal("有为空的项目", Textzgid, "请输入完整的数据");
     copies.requireMatched(database);
+}
+
+// The hours fit between the start and the end, and no minute of an employee's is entered twice, whatever the
+// category. Rows stored so before keep what they have until their times are changed.
+void Fmkqwrite::checkWritten(const Row& stored, const Row& written) {
+    const bool isNew = stored[rowId].isNull();
+    const auto changed = [&](const QStringList& columns) {
+        return isNew || std::ranges::any_of(columns, [&](const QString& column) {
+                   return written[column].key() != stored[column].key();
+               });
+    };
+    const std::optional<TimeSpan> span = spanOf(written);
+    if (!span)
+        return;
+    if (changed({"stime", "etime", "ctime"}) && !written["ctime"].isNull() &&
+        written["ctime"].number() * 60 > span->minutes() + 1e-6)
+        throw refusalOf(Textctime,
+                        timesOf(*span) + " 只有 " + plainText(span->minutes() / 60.0) + " 小时，记录没有保存。");
+    if (!changed({"zgid", "wdate", "stime", "etime"}) || !written["wdate"].isDate())
+        return;
+    // An entry over midnight ends on the next day, so the days on either side count too.
+    const QDate day = written["wdate"].date();
+    Select neighbours = Select("kqwrite")
+                            .whereEquals("zgid", written["zgid"])
+                            .where("wdate between ? and ?", {day.addDays(-1), day.addDays(1)})
+                            .orderBy({"wdate", "stime"});
+    if (!isNew)
+        neighbours = neighbours.where(rowId + "<>?", {stored[rowId]});
+    for (const Row& other : database.rows(neighbours))
+        if (const std::optional<TimeSpan> its = spanOf(other);
+            its && other["wdate"].isDate() && overlap(*span, *its, day.daysTo(other["wdate"].date())))
+            throw Refusal(other["zgid"].text() + " " + other["zgname"].text() + " 在 " + other["wdate"].text() +
+                              " 已有 " + timesOf(*its) + " 的 " + other["kqlid"].text() +
+                              " 登记，时间与之重叠，记录没有保存。",
+                          Textdates);
 }
 
 void Fmkqwrite::store() {

@@ -24,6 +24,7 @@ private:
     void checkBeforeAsking() override { typedDays(); }
     void check() override;
     void store() override;
+    void checkWritten(const Row& stored, const Row& written) override;
 
     TextBox* Textzgid = textBox("Textzgid");
     TextBox* Textzgname = textBox("Textzgname");

@@ -345,6 +345,8 @@ private:
                 judgeKeys(name, *key, rowsBefore, after, rows);
             for (const Row* row : rows)
                 judgeParts(name, table, *row);
+            if (table == "kqwrite")
+                judgeEntries(name, rowsBefore, after, rows);
             if (rows.size() == 1)
                 for (const auto& [number, text] : typed)
                     if (number->table.split(u' ').contains(table))
@@ -408,6 +410,12 @@ private:
             holds(std::abs(row["xcount"].number() - items) <= 0.005 + 1e-9 * std::abs(items),
                   "a total other than its items'");
         }
+        if (table == "kqwrite" && !row["stime"].isNull() && !row["etime"].isNull() && !row["ctime"].isNull()) {
+            const int start = row["stime"].whole();
+            const int end = row["etime"].whole();
+            const int minutes = end - start + (end < start ? 24 * 60 : 0);
+            holds(row["ctime"].number() * 60 <= minutes + 1e-6, "more hours than its start and end allow");
+        }
         if (table == "zsred" && row["sdate"].isDate() && row["edate"].isDate())
             holds(row["sdate"].date() <= row["edate"].date(), "an end before the start");
         if (table == "kqcount" && !row["pkq"].isNull()) {
@@ -418,6 +426,41 @@ private:
         }
         if (table == "vu3")
             holds(QStringList{"", "是", "否"}.contains(row["manager"].key()), "an answer other than 是 or 否");
+    }
+
+    // From an entry's start to its end, in minutes on one line through all days; over midnight where the end is
+    // earlier than the start.
+    static std::optional<std::pair<qint64, qint64>> minutesOf(const Row& entry) {
+        if (!entry["wdate"].isDate() || entry["stime"].isNull() || entry["etime"].isNull())
+            return {};
+        const qint64 day = entry["wdate"].date().toJulianDay() * 24 * 60;
+        const int start = entry["stime"].whole();
+        const int end = entry["etime"].whole();
+        return std::pair(day + start, day + end + (end < start ? 24 * 60 : 0));
+    }
+
+    // No minute of an employee's is entered twice, by rows whose times were entered or changed.
+    void judgeEntries(const QString& name, const TableRows& before, const TableRows& after,
+                      const std::vector<const Row*>& rows) {
+        for (const Row* row : rows) {
+            const qint64 id = row->values().back().id();
+            const auto was = before.find(id);
+            const bool asBefore =
+                was != before.end() &&
+                std::ranges::all_of(QStringList{"zgid", "wdate", "stime", "etime"}, [&](const QString& column) {
+                    return was->second[column].key() == (*row)[column].key();
+                });
+            const auto mine = minutesOf(*row);
+            if (asBefore || !mine)
+                continue;
+            for (const auto& [otherId, other] : after)
+                if (const auto its = minutesOf(other);
+                    otherId != id && its && other["zgid"].key() == (*row)["zgid"].key() &&
+                    std::max(mine->first, its->first) < std::min(mine->second, its->second))
+                    require(false, name,
+                            QString("kqwrite stores %1 beside %2, which shares a minute with it")
+                                .arg(shown(*row), shown(other)));
+        }
     }
 
     static QString briefly(const QString& text) { return text.size() > 40 ? text.left(40) + "…" : text; }

@@ -190,6 +190,70 @@ private slots:
         QCOMPARE(tableText(f.hr, "kqwrite", "zgid bmid wdate kqlid ctime"), QStringList{"0001|01|2003-6-2|A1|2"});
     }
 
+    // Over midnight where the end is earlier than the start.
+    void anEntryHasNoMoreHoursThanItsTimesAllow() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        for (const auto& [times, tooMany, enough, refusal] :
+             std::vector<std::tuple<QString, QString, QString, QString>>{
+                 {"17\n\n19\n", "3", "2", "共：17:00 到 19:00 只有 2 小时，记录没有保存。"},
+                 {"20\n\n2\n", "7", "6", "共：20:00 到 2:00 只有 6 小时，记录没有保存。"},
+                 {"8\n30\n9\n", "0.75", "0.5", "共：8:30 到 9:00 只有 0.5 小时，记录没有保存。"}}) {
+            window.click("Cmdaction0");
+            window.keys("0001\n2003-6-2\n\n\n" + times + "\n" + tooMany);
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("Cmdaction3");
+            QCOMPARE(window.focus(), "Textctime");
+            window.type("Textctime", enough);
+            window.click("Cmdaction5");
+            save(window);
+        }
+        QCOMPARE(tableText(f.hr, "kqwrite", "stime etime ctime"),
+                 (QStringList{"1020|1140|2", "1200|120|6", "510|540|0.5"}));
+    }
+
+    // An entry over midnight ends on the next day.
+    void anEntrySharesNoMinuteWithAnotherOfItsEmployee() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqwrite>();
+        enterAttendance(window, "0001\n2003-6-2\n2003-6-4\nB1\n8\n\n17\n\n8");
+        enterAttendance(window, "0001\n2003-6-5\n\n\n20\n\n2\n\n6");
+        enterAttendance(window, "0002\n2003-6-4\n\nB1\n8\n\n17\n\n8");
+        const QStringList stored = tableText(f.hr, "kqwrite");
+        const QString leave = "0001 张三 在 2003-6-4 已有 8:00 到 17:00 的 B1 登记，时间与之重叠，记录没有保存。";
+        const QString night = "0001 张三 在 2003-6-5 已有 20:00 到 2:00 的 A1 登记，时间与之重叠，记录没有保存。";
+        for (const auto& [typed, refusal] : std::vector<std::pair<QString, QString>>{
+                 {"0001\n2003-6-4\n\nB1\n8\n\n17\n\n8", leave},
+                 {"0001\n2003-6-4\n\n\n16\n30\n18\n\n1.5", leave},
+                 {"0001\n2003-6-3\n2003-6-4\n\n7\n\n9\n\n1",
+                  "0001 张三 在 2003-6-3 已有 8:00 到 17:00 的 B1 登记，时间与之重叠，记录没有保存。"},
+                 {"0001\n2003-6-5\n2003-6-6\n\n1\n\n3\n\n2", night},
+                 {"0001\n2003-6-5\n\n\n23\n\n1\n\n2", night}}) {
+            window.click("Cmdaction0");
+            window.keys(typed);
+            expectSaveQuestion(Yes);
+            expectNotice(refusal);
+            window.click("Cmdaction3");
+            QCOMPARE(window.focus(), "Textdates");
+            expectCancelQuestion(Yes);
+            window.click("Cmdaction4");
+        }
+        QCOMPARE(tableText(f.hr, "kqwrite"), stored);
+
+        // One that ends as the other begins shares no minute, and a corrected entry is not held against itself.
+        enterAttendance(window, "0001\n2003-6-4\n\n\n17\n\n20\n\n3");
+        enterAttendance(window, "0001\n2003-6-6\n\n\n2\n\n4\n\n2");
+        window.clickCell("DG1", 0);
+        window.click("Cmdaction5");
+        window.type("Textctime", "4");
+        save(window);
+        QCOMPARE(tableText(f.hr, "kqwrite", "zgid wdate stime etime ctime"),
+                 (QStringList{"0001|2003-6-2|480|1020|4", "0001|2003-6-3|480|1020|8", "0001|2003-6-4|480|1020|8",
+                              "0001|2003-6-5|1200|120|6", "0002|2003-6-4|480|1020|8", "0001|2003-6-4|1020|1200|3",
+                              "0001|2003-6-6|120|240|2"}));
+    }
+
     void aRefusedEntryWritesNothingAndStaysOnShow() {
         AttendanceFixture f;
         const OpenWindow window = f.open<Fmkqwrite>();
