@@ -124,6 +124,26 @@ private slots:
             QCOMPARE(overtimeCredit(punched, entered, hours), credit);
         QCOMPARE(overtimeCredit(TimeSpan{0, 1400}, std::nullopt, 3), 0);
     }
+
+    // Two manual entries of one employee, the second so many days after the first.
+    void entriesThatShareAMinute() {
+        const std::vector<std::tuple<TimeSpan, TimeSpan, int, bool>> cases{
+            {{480, 1020}, {1020, 1140}, 0, false}, // one ends as the other begins
+            {{480, 1020}, {990, 1080}, 0, true},
+            {{1200, 120}, {60, 180}, 1, true}, // over midnight into the next day's morning
+            {{60, 180}, {1200, 120}, -1, true},
+            {{1200, 120}, {120, 240}, 1, false},
+            {{1200, 120}, {60, 180}, 0, false}, // the morning of the same day
+            {{1380, 60}, {1200, 120}, 0, true},
+            {{1200, 120}, {1200, 120}, 1, false},
+            {{480, 480}, {420, 540}, 0, false}, // a span from a minute to itself holds none
+        };
+        for (const auto& [first, second, daysLater, shared] : cases)
+            QCOMPARE(overlap(first, second, daysLater), shared);
+        QCOMPARE(TimeSpan(1200, 120).minutes(), 360);
+        QCOMPARE(TimeSpan(510, 540).minutes(), 30);
+        QCOMPARE(TimeSpan(480, 480).minutes(), 0);
+    }
 };
 
 PELNOR_TEST_MAIN(AttendanceRulesTest)
