@@ -42,13 +42,19 @@ TextBox* Formfttime::bound(TextBox* box, const QString& column, const SaveRule& 
 }
 
 Formkzset::Formkzset(Client& hrClient) : CodeTableEditor(hrClient, "Formkzset", "卡钟设置", Select("ftset")) {
-    // The meal summary tells the canteens apart by their clocks alone.
+    // The meal summary tells the canteens apart by their clocks, and the department meal summary by their names.
     identifyRowsBy({{"arrid"}, [](const Row& holder) {
                         const QString canteen = quoted(holder["ftname"].text());
                         if (holder["arrid"].key().isEmpty())
                             return canteen + "也没有卡钟，记录没有保存。";
                         return "卡钟" + quoted(holder["arrid"].text()) + "已是" + canteen +
                                "的卡钟，记录没有保存。";
+                    }});
+    identifyRowsBy({{"ftname"}, [](const Row& holder) {
+                        const QString clock = quoted(holder["arrid"].text());
+                        if (holder["ftname"].key().isEmpty())
+                            return "卡钟" + clock + "也没有饭厅编号，记录没有保存。";
+                        return quoted(holder["ftname"].text()) + "已是卡钟" + clock + "的饭厅，记录没有保存。";
                     }});
     layOutBeside(editableGrid("DG1", {{"ftname", "饭厅编号"}, {"arrid", "卡钟编号"}}));
 }

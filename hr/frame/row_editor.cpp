@@ -226,7 +226,7 @@ bool RowEditor::boxesDifferFromRow() {
 }
 
 void RowEditor::identifyRowsBy(Identity identity) {
-    identity_ = std::move(identity);
+    identities_.push_back(std::move(identity));
 }
 
 void RowEditor::identifyByCode(const QString& code, const QString& name) {
@@ -282,17 +282,19 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
     if (!employeeColumn_.isEmpty() && changed(employeeColumn_) &&
         !findEmployee(database, written[employeeColumn_].text()))
         refuseWrite(employeeColumn_, unknownEmployee);
-    const auto changedColumn = std::ranges::find_if(identity_.columns, changed);
-    if (changedColumn == identity_.columns.end())
-        return;
-    Select others(listQuery.table());
-    if (!isNew)
-        others = others.where(rowId + "<>?", {stored[rowId]});
-    const Columns& table = database.columnsOf(listQuery.table());
-    for (const QString& column : identity_.columns)
-        others = others.whereKey(table[column], written[column]);
-    if (const std::optional<Row> holder = database.firstRow(others))
-        refuseWrite(*changedColumn, identity_.taken(*holder));
+    for (const Identity& identity : identities_) {
+        const auto changedColumn = std::ranges::find_if(identity.columns, changed);
+        if (changedColumn == identity.columns.end())
+            continue;
+        Select others(listQuery.table());
+        if (!isNew)
+            others = others.where(rowId + "<>?", {stored[rowId]});
+        const Columns& table = database.columnsOf(listQuery.table());
+        for (const QString& column : identity.columns)
+            others = others.whereKey(table[column], written[column]);
+        if (const std::optional<Row> holder = database.firstRow(others))
+            refuseWrite(*changedColumn, identity.taken(*holder));
+    }
 }
 
 // The box in which the column is typed, or else the grid, takes the focus.

@@ -72,7 +72,8 @@ protected:
     // Asks, and on Yes deletes the current row; true for Yes.
     bool deleteAfterQuestion();
     // What identifies a row: no write gives a row the values of these columns that another row has. A row keeps
-    // them while they are not changed, so rows already stored twice can still be corrected.
+    // them while they are not changed, so rows already stored twice can still be corrected. A table that others
+    // read by two keys declares both.
     struct Identity {
         QStringList columns;
         // What is said, of the row that has them already.
@@ -119,7 +120,7 @@ private:
     State state_ = State::Browsing;
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
-    Identity identity_;
+    std::vector<Identity> identities_;
     QString employeeColumn_;
     std::vector<Handler> figures_;
 };

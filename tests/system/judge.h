@@ -57,7 +57,8 @@ inline const std::vector<KnownEditor> knownEditors{
     {"Form3", "DataGrid10", "vutaiwan", "other", "Text35"},
 };
 
-// What identifies a row of a table; a row without the first part of its key is identified by nothing. Where the
+// What identifies a row of a table, which may have more than one key; a row without the first part of a key is
+// identified by nothing. Where the
 // key holds an employee's number, that employee is in the HR file; where it holds a department's code, that
 // department is. The bank and expatriate tabs may name people the HR file lacks.
 struct RowKey {
@@ -81,6 +82,7 @@ inline const std::vector<RowKey> rowKeys{
     {"banstype", {"bid"}},
     {"fttime", {"fttid"}},
     {"ftset", {"arrid"}},
+    {"ftset", {"ftname"}},
     {"vu5", {"num", "yearmon", "unit"}, "num", "unit"},
     {"vu6", {"num", "yearmon", "unit"}, "num", "unit"},
     {"vufast", {"num"}, "num"},
@@ -341,8 +343,9 @@ private:
             const std::vector<const Row*> rows = changed(rowsBefore, after);
             if (rows.empty())
                 continue;
-            if (const RowKey* key = keyOf(table))
-                judgeKeys(name, *key, rowsBefore, after, rows);
+            for (const RowKey& key : rowKeys)
+                if (key.table == table)
+                    judgeKeys(name, key, rowsBefore, after, rows);
             for (const Row* row : rows)
                 judgeParts(name, table, *row);
             if (table == "kqwrite")

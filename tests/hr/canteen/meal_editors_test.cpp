@@ -117,14 +117,15 @@ private slots:
         QCOMPARE(window.text("Text1"), "1");
     }
 
-    // The meal summary tells the canteens apart by their clocks.
+    // The meal summary tells the canteens apart by their clocks, and the department summary by their names.
     void aClockBelongsToOneCanteen() {
         HrFixture f;
         insertRows(f.hr, "ftset", "ftname arrid", {{"一厅", "1"}, {"二厅", "2"}, {"新厅", {}}});
         const OpenWindow window = f.open<Formkzset>();
         for (const auto& [typed, refusal] :
              std::vector<std::pair<QString, QString>>{{"三厅\n1", "卡钟“1”已是“一厅”的卡钟，记录没有保存。"},
-                                                      {"三厅\n", "“新厅”也没有卡钟，记录没有保存。"}}) {
+                                                      {"三厅\n", "“新厅”也没有卡钟，记录没有保存。"},
+                                                      {"一厅\n4", "“一厅”已是卡钟“1”的饭厅，记录没有保存。"}}) {
             window.click("Cmdaction0");
             window.keys(typed);
             expectSaveQuestion(Yes);
