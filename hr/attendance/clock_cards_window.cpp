@@ -12,6 +12,8 @@ Fmkhmg::Fmkhmg(Client& hrClient)
                         return quoted(holder["lskh"].text()) + "已是 " + holder["zgid"].text() + " " +
                                holder["zgname"].text() + " 的卡号，记录没有保存。";
                     }});
+    // Only the void holder may hold a card that is no one's.
+    holdEmployeeNumbersIn("zgid", "-1");
     // The name follows the number, so a row shows the name stored with its card, not the one looked up.
     fields.bind({{Text2, "zgid"}, {Text3, "zgname"}, {Text4, "lskh"}});
     CodeBoxLookup(database, employeeNames, Text2, Text3, WhenUnknown::EmptyTheName);

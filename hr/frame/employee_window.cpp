@@ -31,12 +31,28 @@ PickList Dialogmarry() {
     return list;
 }
 
-// The payroll client looks an employee up by four characters at most.
+// The payroll client looks an employee up only once the box holds four characters.
 std::optional<Value> savedAsEmployeeNumber(const QString& content) {
-    if (content.size() > 4)
-        throw UnfitValue("zgid", "不能超过四个字符，记录没有保存。");
+    if (!content.isEmpty() && content.size() != 4)
+        throw UnfitValue("zgid", "必须是四个字符，记录没有保存。");
     return saved::ifFilled(content);
 }
+
+// The rows of the catalog that find their employee by the number. The reports' staging tables are left out, as
+// each print fills them anew.
+const std::vector<Naming> rowsNamingEmployees{
+    {"kh", "zgid", "卡号"},
+    {"kqrecord", "zgid", "考勤刷卡", "kqdate"},
+    {"kqwrite", "zgid", "考勤登记", "wdate"},
+    {"worktime", "zgid", "每日考勤", "workdate"},
+    {"kqcount", "zgid", "考勤月末汇总", "kqmonth"},
+    {"ftkq", "zgid", "就餐刷卡", "kqdate"},
+    {"ftcount", "zgid", "就餐月末汇总", "kmonth"},
+    {"khrecord", "zgid", "员工考核"},
+    {"jc", "zgid", "员工奖惩", "sdate"},
+    {"zsred", "zgid", "住宿管理"},
+    {"xzhd", "zgid", "薪资变更"},
+};
 
 } // namespace
 
@@ -57,6 +73,8 @@ fmzg::fmzg(Client& hrClient)
                         return quoted(holder["zgid"].text()) + "已是" + quoted(holder["zgname"].text()) +
                                "的工号，记录没有保存。";
                     }});
+    // 离职管理 removes the card with the employee.
+    keepKeysNamedBy(rowsNamingEmployees);
 
     // In the order of the Enter chain. An empty box leaves its column as it is.
     using saved::ifFilled;

@@ -5,6 +5,27 @@
 #include <algorithm>
 
 namespace firm::hr {
+namespace {
+
+// The rows that hold the key in the naming column. Where their index begins with another column, each value of
+// that column is looked into: an index led by the key would cost every bulk write into the table a write on
+// nearly every page of its index.
+Select rowsNaming(const Naming& naming, const Value& key) {
+    const Select rows(naming.table);
+    if (naming.indexedAfter.isEmpty())
+        return rows.whereEquals(naming.column, key);
+    const QString from = " from " + bracketed(naming.table);
+    const QString first = bracketed(naming.indexedAfter);
+    const QString holds = " where " + bracketed(naming.column) + "=? and " + first;
+    const QString values = "with recursive firsts (v) as (select min(" + first + ")" + from +
+                           " union all select (select min(" + first + ")" + from + " where " + first +
+                           ">v) from firsts where v is not null) select v from firsts";
+    return rows.where(rowId + " in (select " + rowId + from + holds + " in (" + values + ") union all select " +
+                          rowId + from + holds + " is null)",
+                      {key, key});
+}
+
+} // namespace
 
 RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title, Select list)
     : HrWindow(hrClient, name, title), listQuery(std::move(list)), rows(database) {
@@ -133,6 +154,10 @@ void RowEditor::add() {
 }
 
 bool RowEditor::deleteAfterQuestion() {
+    if (!namings_.empty() && rows.hasRow() && !rows.isAdding())
+        if (const std::optional<Row> row =
+                database.firstRow(Select(listQuery.table()).whereEquals(rowId, rows.bookmark())))
+            requireUnnamed((*row)[identities_.front().columns.front()], rows.bookmark(), "不能删除。", nullptr);
     if (!confirm(deleteQuestion.text, deleteQuestion.title))
         return false;
     if (isNewEntry())
@@ -279,10 +304,18 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
                 throw refusalOf(field.box, unfit.message());
             }
     checkWritten(stored, written);
-    if (!employeeColumn_.isEmpty() && changed(employeeColumn_) &&
-        !findEmployee(database, written[employeeColumn_].text()))
-        refuseWrite(employeeColumn_, unknownEmployee);
+    if (!employeeColumn_.isEmpty() && changed(employeeColumn_)) {
+        const Value& number = written[employeeColumn_];
+        requireNoBlanksAround(employeeColumn_, number);
+        if ((nobody_.isEmpty() || number.key() != nobody_) && !findEmployee(database, number.text()))
+            refuseWrite(employeeColumn_, unknownEmployee);
+    }
     for (const Identity& identity : identities_) {
+        if (const QString& key = identity.columns.front(); changed(key)) {
+            requireNoBlanksAround(key, written[key]);
+            if (!isNew && &identity == &identities_.front())
+                requireUnnamed(stored[key], stored[rowId], "不能修改，记录没有保存。", boxOf(key));
+        }
         const auto changedColumn = std::ranges::find_if(identity.columns, changed);
         if (changedColumn == identity.columns.end())
             continue;
@@ -299,8 +332,35 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
 
 // The box in which the column is typed, or else the grid, takes the focus.
 void RowEditor::refuseWrite(const QString& column, const QString& reason) {
+    throw Refusal(reason, boxOf(column));
+}
+
+QWidget* RowEditor::boxOf(const QString& column) {
     const auto field = std::ranges::find(fields, column, &Field::column);
-    throw Refusal(reason, field != fields.end() ? field->box->widget() : grid_);
+    return field != fields.end() ? field->box->widget() : grid_;
+}
+
+void RowEditor::requireNoBlanksAround(const QString& column, const Value& written) {
+    if (!written.isText() || written.text().trimmed() == written.text())
+        return;
+    const QString reason = quoted(written.text()) + "前后有空格，记录没有保存。";
+    const auto field = std::ranges::find(fields, column, &Field::column);
+    throw field != fields.end() ? refusalOf(field->box, reason) : Refusal(reason, grid_);
+}
+
+void RowEditor::requireUnnamed(const Value& key, const Value& row, const QString& refused, QWidget* box) {
+    if (namings_.empty() || key.key().isEmpty())
+        return;
+    const Columns& table = database.columnsOf(listQuery.table());
+    const QString& column = identities_.front().columns.front();
+    if (database.exists(Select(listQuery.table()).where(rowId + "<>?", {row}).whereKey(table[column], key)))
+        return;
+    QStringList naming;
+    for (const Naming& rows : namings_)
+        if (database.exists(rowsNaming(rows, Value(key.key()))))
+            naming << rows.what;
+    if (!naming.isEmpty())
+        throw Refusal(quoted(key.text()) + "在" + naming.join("、") + "中还有记录，" + refused, box);
 }
 
 // Where a box shows what is pending in its column, a value that does not fit is refused by the box, in which the

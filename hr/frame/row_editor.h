@@ -6,6 +6,15 @@ namespace firm::hr {
 
 enum class Command { Add, Delete, Refresh, Save, Cancel, Exit, Find, First, Previous, Next, Last, Modify, Print };
 
+// A column of another table that names an editor's rows by their key, as a card names its employee.
+struct Naming {
+    QString table;
+    QString column;
+    QString what; // in a refusal: "… 中还有记录"
+    // The first column of the index through which the rows of one key are found, if it is not this column.
+    QString indexedAfter = {};
+};
+
 // The steps that CodeTableEditor and RecordToolbarEditor share: a list of one table's rows with a current row, and
 // the commands that add, delete and save it. A member overrides the steps in which it differs.
 class RowEditor : public HrWindow {
@@ -73,7 +82,8 @@ protected:
     bool deleteAfterQuestion();
     // What identifies a row: no write gives a row the values of these columns that another row has. A row keeps
     // them while they are not changed, so rows already stored twice can still be corrected. A table that others
-    // read by two keys declares both.
+    // read by two keys declares both. The first column of each holds a code, a card or a number, which is written
+    // as it is looked up: without blanks around it.
     struct Identity {
         QStringList columns;
         // What is said, of the row that has them already.
@@ -85,8 +95,14 @@ protected:
     // A summary: one row for each employee's month, which the payroll or the canteen takes by the number. With a
     // clock column: one for each clock of the month, and one typed by hand, which has no clock.
     void identifyByEmployeeMonth(const QString& monthColumn, const QString& clockColumn = {});
-    // The column holds an employee's number: no write gives it one that nobody has.
-    void holdEmployeeNumbersIn(const QString& column) { employeeColumn_ = column; }
+    // The column holds an employee's number: no write gives it one that nobody has, nor one with blanks around it.
+    // A card may also be held by the void holder, which is nobody.
+    void holdEmployeeNumbersIn(const QString& column, const QString& orNobody = {}) {
+        employeeColumn_ = column;
+        nobody_ = orNobody;
+    }
+    // No change and no delete takes a key away from the rows that name it, unless another row keeps it.
+    void keepKeysNamedBy(std::vector<Naming> namings) { namings_ = std::move(namings); }
     // Figures made from others, such as a total and its grade: they cannot be typed, and the handler shows in
     // them what the parts give. It runs at each change of a part, and again at each save before the boxes are
     // read, so a figure that a change failed to work out is never stored as it stood. Until the handler sets a
@@ -115,6 +131,11 @@ private:
     // Refuses a write that gives a bound column what its box would refuse, or gives the row another's key.
     void checkWrite(const Row& stored, const Row& written);
     [[noreturn]] void refuseWrite(const QString& column, const QString& reason);
+    QWidget* boxOf(const QString& column);
+    // Refuses a key with blanks around it, naming its box if it has one.
+    void requireNoBlanksAround(const QString& column, const Value& written);
+    // Refuses to take the key of that row away from the rows that name it, unless another row keeps it.
+    void requireUnnamed(const Value& key, const Value& row, const QString& refused, QWidget* box);
     void beforeClosing() override;
 
     State state_ = State::Browsing;
@@ -123,6 +144,8 @@ private:
     std::vector<Identity> identities_;
     QString employeeColumn_;
     std::vector<Handler> figures_;
+    QString nobody_;
+    std::vector<Naming> namings_;
 };
 
 } // namespace firm::hr

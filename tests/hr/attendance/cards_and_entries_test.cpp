@@ -31,10 +31,10 @@ private slots:
 
         window.click("Cmdaction0");
         QCOMPARE(window.enabled(buttons), "Cmdaction3");
-        window.keys("0002\t\t  12345678");
+        window.keys("0002\t\t12345678");
         save(window);
         QCOMPARE(window.enabled(buttons), browsing);
-        QCOMPARE(tableText(f.hr, "kh").last(), "0002|李四|  12345678|∅");
+        QCOMPARE(tableText(f.hr, "kh").last(), "0002|李四|12345678|∅");
 
         window.clickCell("DG1", 1);
         window.type("Text3", "李小四");
@@ -71,6 +71,48 @@ private slots:
         window.click("Cmdaction3");
         QCOMPARE(tableText(f.hr, "kh", "zgid lskh"),
                  (QStringList{"0002|0000000002", "0001|0000000001", "0003|0000000003", "0004|0000000004"}));
+    }
+
+    // Else the clock's punches of the card would go to nobody.
+    void aCardIsSomeonesAndAsTheClockWritesIt() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkhmg>();
+        window.click("Cmdaction0");
+        window.keys("0098\t\t0008800003");
+        QCOMPARE(window.text("Text3"), "");
+        expectSaveQuestion(Yes);
+        expectNotice("  无此员工编号  ");
+        window.click("Cmdaction3");
+        QCOMPARE(window.focus(), "Text2");
+
+        const std::pair<QString, QString> typed[]{
+            {"Text4", " 0008800003"}, {"Text4", "0008800003 "}, {"Text4", " 0008800003 "},
+            {"Text2", "0002 "},       {"Text2", " -1"},
+        };
+        window.type("Text2", "0002");
+        for (const auto& [box, text] : typed) {
+            const QString before = window.text(box);
+            window.type(box, text);
+            window.click("cmdexit1");
+            expectSaveQuestion(Yes);
+            expectNotice((box == "Text2" ? "工号：“" : "卡号：“") + text + "”前后有空格，记录没有保存。");
+            window.click("Cmdaction3");
+            QCOMPARE(window.focus(), box);
+            window.type(box, before);
+        }
+        QCOMPARE(tableText(f.hr, "kh").size(), 4);
+
+        // The void holder is nobody, and holds the cards that are no one's.
+        window.type("Text2", "-1");
+        window.click("cmdexit1");
+        save(window);
+        window.clickCell("DG1", 0);
+        window.click("cmdexit1");
+        window.type("Text2", "-1");
+        save(window);
+        QCOMPARE(tableText(f.hr, "kh", "zgid zgname lskh"),
+                 (QStringList{"0002|李四|0000000002", "-1||0000000001", "0003|王五|0000000003",
+                              "0004|赵六|0000000004", "-1||0008800003"}));
     }
 
     void anEntryGivesOneRowPerWeekday() {

@@ -55,16 +55,20 @@ private slots:
                                const QString& grid) {
             insertRows(f.hr, table, columns, {{"15", "甲"}, {"16", "乙"}});
             const auto stored = [&] {
-                return tableText(f.hr, table, columns).filter(QRegularExpression("^1[5-7]\\|")).join(u' ');
+                return tableText(f.hr, table, columns).filter(QRegularExpression("^ *1[5-7] *\\|")).join(u' ');
             };
             window.click("Cmdaction2");
-            window.click("Cmdaction0");
-            window.keys("15\n丙");
-            expectSaveQuestion(Yes);
-            expectNotice(taken);
-            window.click("Cmdaction3");
-            expectCancelQuestion(Yes);
-            window.click("Cmdaction4");
+            // With blanks around it, the code would be stored beside 15 and found by no lookup of 15.
+            for (const auto& [code, refusal] : std::vector<std::pair<QString, QString>>{
+                     {"15", taken}, {" 15 ", "“ 15 ”前后有空格，记录没有保存。"}}) {
+                window.click("Cmdaction0");
+                window.keys(code + "\n丙");
+                expectSaveQuestion(Yes);
+                expectNotice(refusal);
+                window.click("Cmdaction3");
+                expectCancelQuestion(Yes);
+                window.click("Cmdaction4");
+            }
 
             // Typed over another row's code, and left by a click on another row.
             const int sixteen = int(window.rows(grid).indexOf(QRegularExpression("^16\\|.*")));

@@ -134,11 +134,19 @@ private slots:
         expectNotice("“0002”已是“李四”的工号，记录没有保存。");
         window.click("保存");
         QCOMPARE(window.text("txtzgid") + window.focus(), "0002txtzgid");
-        window.keys("12345");
-        window.click("修改");
-        expectEmployeeSave(Yes);
-        expectNotice("工号：不能超过四个字符，记录没有保存。");
-        window.click("保存");
+        // The payroll client looks up four characters, and no blanks around them.
+        for (const auto& [number, refusal] :
+             std::vector<std::pair<QString, QString>>{{"000212345", "工号：必须是四个字符，记录没有保存。"},
+                                                      {"123", "工号：必须是四个字符，记录没有保存。"},
+                                                      {" 123", "工号：“ 123”前后有空格，记录没有保存。"},
+                                                      {"123 ", "工号：“123 ”前后有空格，记录没有保存。"}}) {
+            window.type("txtzgid", number);
+            window.click("修改");
+            expectEmployeeSave(Yes);
+            expectNotice(refusal);
+            window.click("保存");
+            QCOMPARE(window.focus(), "txtzgid");
+        }
         QCOMPARE(f.stored("0003", "zgname"), "王五");
         QCOMPARE(f.stored("0002", "zgname"), "李四");
 
@@ -154,6 +162,60 @@ private slots:
         expectEmployeeSave(Yes);
         window.click("保存");
         QCOMPARE(f.stored("0004", "zgname"), "张三丰");
+    }
+
+    // Else the card, the punches and the summaries of the number would go to nobody, or to a later employee.
+    void aNumberThatOtherRowsNameStaysTheirs() {
+        Firm f;
+        const std::vector<std::tuple<QString, QString, Values, QString>> namings{
+            {"kh", "zgid lskh", {"0003", "0000000003"}, "卡号"},
+            {"kqrecord", "zgid kqdate kqtime", {"0003", "2003-6-2", 480}, "考勤刷卡"},
+            {"kqrecord", "zgid kqtime", {"0003", 480}, "考勤刷卡"},
+            {"kqwrite", "zgid wdate", {"0003", "2003-6-2"}, "考勤登记"},
+            {"worktime", "zgid workdate", {"0003", "2003-6-2"}, "每日考勤"},
+            {"kqcount", "zgid kqmonth", {"0003", "2003-6"}, "考勤月末汇总"},
+            {"ftkq", "zgid kqdate kqtime", {"0003", "2003-6-2", 720}, "就餐刷卡"},
+            {"ftcount", "zgid kmonth", {"0003", "2003-6"}, "就餐月末汇总"},
+            {"khrecord", "zgid jdname", {"0003", "第二季度"}, "员工考核"},
+            {"jc", "zgid sdate", {"0003", "2003-6-2"}, "员工奖惩"},
+            {"zsred", "zgid", {"0003"}, "住宿管理"},
+            {"xzhd", "zgid", {"0003"}, "薪资变更"},
+        };
+        // Rows of other numbers name nobody else.
+        insertRows(f.hr, "kqrecord", "zgid kqdate kqtime", {{"0001", "2003-6-1", 480}, {"0002", "2003-6-3", 480}});
+        const OpenWindow window = f.open<fmzg>();
+        window.clickCell("DataGrid1", 2);
+        for (const auto& [table, columns, values, what] : namings) {
+            insertRows(f.hr, table, columns, {values});
+            window.click("修改");
+            window.type("txtzgid", "0009");
+            expectEmployeeSave(Yes);
+            expectNotice("“0003”在" + what + "中还有记录，不能修改，记录没有保存。");
+            window.click("保存");
+            QCOMPARE(window.focus(), "txtzgid");
+            window.type("txtzgid", "0003");
+            expectNotice("“0003”在" + what + "中还有记录，不能删除。");
+            window.click("删除");
+            f.hr.execute("delete from " + table);
+        }
+        QCOMPARE(f.stored("0003", "zgname"), "王五");
+
+        insertRows(f.hr, "kh", "zgid lskh", {{"0003", "0000000003"}});
+        insertRows(f.hr, "kqcount", "zgid kqmonth", {{"0003", "2003-5"}});
+        expectNotice("“0003”在卡号、考勤月末汇总中还有记录，不能删除。");
+        window.click("删除");
+        // A number stored twice stays someone's when one of the two is renumbered or deleted.
+        insertRows(f.hr, "tzg", "zgid zgname workdate", {{"0003", "王五二", "2003-1-1"}});
+        window.click("修改");
+        window.type("txtzgid", "0009");
+        expectEmployeeSave(Yes);
+        window.click("保存");
+        QCOMPARE(f.stored("0009", "zgname"), "王五");
+        f.hr.execute("delete from kh");
+        f.hr.execute("delete from kqcount");
+        expectQuestion("你确信吗？", "删除记录", Yes);
+        window.click("删除");
+        QCOMPARE(f.stored("0009"), "");
     }
 
     void badInputWritesNothing() {
