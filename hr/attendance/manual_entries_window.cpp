@@ -43,6 +43,7 @@ double hoursIn(Box* box) {
 Fmkqwrite::Fmkqwrite(Client& hrClient)
     : CodeTableEditor(hrClient, "Fmkqwrite", "考勤登记", entriesFromMonthOf(hrClient.today())) {
     lockedWhileChanging = lockedWhileAdding;
+    holdEmployeeNumbersIn("zgid");
     connectBoxes();
     std::vector<Item> buttons = actionButtons({Command::Cancel, Command::Modify});
     buttons.insert(buttons.end(), {stretch, commandButton(Command::Exit, "Command2")});

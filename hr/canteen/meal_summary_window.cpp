@@ -11,6 +11,7 @@ Formftcount::Formftcount(Client& hrClient)
     const GridColumns figures{{"xgf", "宵夜免"}, {"xzf", "宵夜扣"}, {"zgf", "中餐免"}, {"zzf", "中餐扣"},
                               {"wgf", "晚餐免"}, {"wzf", "晚餐扣"}, {"ygf", "夜餐免"}, {"yzf", "夜餐扣"}};
     identifyByEmployeeMonth("kmonth", "arrid");
+    holdEmployeeNumbersIn("zgid");
     fields.bind({{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmname, "bmid"}});
     std::vector<Cell> figureCells;
     for (const auto& [column, caption] : figures) {

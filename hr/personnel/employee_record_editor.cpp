@@ -8,6 +8,7 @@ namespace firm::hr {
 EmployeeRecordEditor::EmployeeRecordEditor(Client& hrClient, const QString& name, const QString& title,
                                            Select list)
     : RecordToolbarEditor(hrClient, name, title, std::move(list)) {
+    holdEmployeeNumbersIn("zgid");
     fields.bind({{Textzgid, "zgid"}});
     fields.bind(copiedFields);
     Textzgid->enterPressed.add([this] {

@@ -200,6 +200,12 @@ private slots:
             window.click("Cmdaction3");
             QCOMPARE(window.focus() + window.text("Textctime"), "Textzgid8");
         }
+        // The lookup finds it, but the number is stored as the employee file has it.
+        window.type("Textzgid", "0003 \n");
+        window.click("Cmdaction5");
+        expectSaveQuestion(Yes);
+        expectNotice("工号：“0003 ”前后有空格，记录没有保存。");
+        window.click("Cmdaction3");
         window.type("Textzgid", "0003\n");
         window.click("Cmdaction5");
         save(window);
