@@ -89,6 +89,40 @@ private slots:
         check(f.open<Formjcset>(), "jcset", "jcid jcname", "DG1");
     }
 
+    // Else the employees would be left with a code that names nothing.
+    void aCodeThatEmployeesHaveStaysTheirs() {
+        HrFixture f;
+        const auto check = [&](const OpenWindow& window, const QString& table, const QString& column,
+                               const QString& grid) {
+            insertRows(f.hr, table, column, {{"15"}, {"16"}});
+            insertRows(f.hr, "tzg", "zgid " + column, {{"0001", "15"}});
+            window.click("Cmdaction2");
+            const int fifteen = int(window.rows(grid).indexOf(QRegularExpression("^15\\|.*")));
+            const int other = fifteen == 0 ? 1 : 0;
+            window.clickCell(grid, fifteen, 0);
+            window.keys("17");
+            expectNotice("“15”在员工管理中还有记录，不能修改，记录没有保存。");
+            window.clickCell(grid, other);
+            QCOMPARE(window.currentRow(grid), fifteen);
+            window.keys("15");
+            window.clickCell(grid, other);
+            window.clickCell(grid, fifteen);
+            expectNotice("“15”在员工管理中还有记录，不能删除。");
+            window.click("Cmdaction1");
+            QVERIFY(window.rows(grid).contains(QRegularExpression("^15\\|.*")));
+
+            f.hr.execute("delete from tzg");
+            window.clickCell(grid, fifteen);
+            expectDeleteQuestion(Yes);
+            window.click("Cmdaction1");
+            QCOMPARE(tableText(f.hr, table, column).filter(QRegularExpression("^1[5-7]$")), QStringList{"16"});
+        };
+        check(f.open<Fmbm>(), "tbm", "bmid", "DataGrid1");
+        check(f.open<Fmjob>(), "tjob", "jobid", "DataGrid1");
+        check(f.open<Fmstudy>(), "tstudy", "studyid", "DataGrid1");
+        check(f.open<Fmbanl>(), "tbanl", "banlid", "DG1");
+    }
+
     void rowsStoredTwiceCanBeCorrectedAndDeleted() {
         Positions f;
         insertRows(f.hr, "tjob", "jobid jobname", {{"j2", "副组长"}});
