@@ -304,18 +304,20 @@ void RowEditor::checkWrite(const Row& stored, const Row& written) {
                 throw refusalOf(field.box, unfit.message());
             }
     checkWritten(stored, written);
-    if (!employeeColumn_.isEmpty() && changed(employeeColumn_)) {
+    // A blank added behind a key leaves it the same key to the databases, but not to a lookup in a hash.
+    const auto retyped = [&](const QString& column) { return isNew || written[column] != stored[column]; };
+    if (!employeeColumn_.isEmpty() && retyped(employeeColumn_)) {
         const Value& number = written[employeeColumn_];
         requireNoBlanksAround(employeeColumn_, number);
         if ((nobody_.isEmpty() || number.key() != nobody_) && !findEmployee(database, number.text()))
             refuseWrite(employeeColumn_, unknownEmployee);
     }
     for (const Identity& identity : identities_) {
-        if (const QString& key = identity.columns.front(); changed(key)) {
+        const QString& key = identity.columns.front();
+        if (retyped(key))
             requireNoBlanksAround(key, written[key]);
-            if (!isNew && &identity == &identities_.front())
-                requireUnnamed(stored[key], stored[rowId], "不能修改，记录没有保存。", boxOf(key));
-        }
+        if (!isNew && changed(key) && &identity == &identities_.front())
+            requireUnnamed(stored[key], stored[rowId], "不能修改，记录没有保存。", boxOf(key));
         const auto changedColumn = std::ranges::find_if(identity.columns, changed);
         if (changedColumn == identity.columns.end())
             continue;

@@ -58,19 +58,20 @@ inline const std::vector<KnownEditor> knownEditors{
 };
 
 // What identifies a row of a table, which may have more than one key; a row without the first part of a key is
-// identified by nothing. Where the
-// key holds an employee's number, that employee is in the HR file; where it holds a department's code, that
-// department is. The bank and expatriate tabs may name people the HR file lacks.
+// identified by nothing, and blanks around it identify nothing either. Where the key holds an employee's number,
+// that employee is in the HR file, unless the number is the one that stands for nobody; where it holds a
+// department's code, that department is. The bank and expatriate tabs may name people the HR file lacks.
 struct RowKey {
     QString table;
     QStringList columns;
     QString employee = {};
     QString department = {};
+    QString nobody = {};
 };
 
 inline const std::vector<RowKey> rowKeys{
     {"tzg", {"zgid"}},
-    {"kh", {"lskh"}},
+    {"kh", {"lskh"}, "zgid", {}, "-1"}, // the void holder
     {"kqcount", {"zgid", "kqmonth"}, "zgid"},
     {"ftcount", {"zgid", "kmonth", "arrid"}, "zgid"},
     {"tbm", {"bmid"}},
@@ -92,6 +93,36 @@ inline const std::vector<RowKey> rowKeys{
     {"vubank", {"num"}},
     {"vutaiwan", {"num"}},
     {"vupayroll", {"num", "yearmon"}},
+};
+
+// A key that rows of the HR file name, and the window that edits it: no move there takes a key from the rows that
+// name it, while no other row keeps it.
+struct NamedKey {
+    QString window;
+    QString table;
+    QString column;
+    std::vector<std::pair<QString, QString>> namedBy; // table and column
+};
+
+inline const std::vector<NamedKey> namedKeys{
+    {"fmzg",
+     "tzg",
+     "zgid",
+     {{"kh", "zgid"},
+      {"kqrecord", "zgid"},
+      {"kqwrite", "zgid"},
+      {"worktime", "zgid"},
+      {"kqcount", "zgid"},
+      {"ftkq", "zgid"},
+      {"ftcount", "zgid"},
+      {"khrecord", "zgid"},
+      {"jc", "zgid"},
+      {"zsred", "zgid"},
+      {"xzhd", "zgid"}}},
+    {"Fmbm", "tbm", "bmid", {{"tzg", "bmid"}}},
+    {"Fmjob", "tjob", "jobid", {{"tzg", "jobid"}}},
+    {"Fmstudy", "tstudy", "studyid", {{"tzg", "studyid"}}},
+    {"Fmbanl", "tbanl", "banlid", {{"tzg", "banlid"}, {"banstype", "banlid"}}},
 };
 
 // A box that takes a number, and the column that stores it. Its text is read as a decimal number with at most
@@ -306,12 +337,13 @@ private:
         return key == rowKeys.end() ? nullptr : &*key;
     }
 
-    // Empty for a row that its key does not identify, or of a table without one.
+    // Empty for a row that its key does not identify, or of a table without one. Blanks around a part are no
+    // part of it, as a lookup would take the key.
     static QString keyText(const QString& table, const Row& row) {
         QStringList parts;
         if (const RowKey* key = keyOf(table))
             for (const QString& column : key->columns)
-                parts << row[column].key();
+                parts << row[column].text().trimmed();
         return parts.value(0).isEmpty() ? QString() : parts.join(u'|');
     }
 
@@ -340,6 +372,7 @@ private:
                      const std::vector<std::pair<const NumberBox*, QString>>& typed) {
         for (const auto& [table, rowsBefore] : before) {
             const TableRows after = rowsOf(table);
+            judgeNamedKeys(name, table, rowsBefore, after);
             const std::vector<const Row*> rows = changed(rowsBefore, after);
             if (rows.empty())
                 continue;
@@ -371,16 +404,46 @@ private:
                     QString("two rows of %1 have the key %2").arg(key.table, briefly(text)));
             const auto was = before.find(row->values().back().id());
             const auto newIn = [&](const QString& column) {
-                return was == before.end() || was->second[column].key() != (*row)[column].key();
+                return was == before.end() || was->second[column].text() != (*row)[column].text();
             };
+            const QString& first = (*row)[key.columns.front()].text();
+            if (newIn(key.columns.front()))
+                require(
+                    first == first.trimmed(), name,
+                    QString("%1 was given the key \"%2\", with blanks around it").arg(key.table, briefly(first)));
+            const Value& employee = key.employee.isEmpty() ? Value() : (*row)[key.employee];
             if (!key.employee.isEmpty() && newIn(key.employee))
-                require(isIn(hr_, "tzg", "zgid", (*row)[key.employee]), name,
+                require((isIn(hr_, "tzg", "zgid", employee) && employee.text() == employee.text().trimmed()) ||
+                            (!key.nobody.isEmpty() && employee.text() == key.nobody),
+                        name,
                         QString("%1 was given %2, which is no employee's number")
-                            .arg(key.table, briefly((*row)[key.employee].text())));
+                            .arg(key.table, briefly(employee.text())));
             if (!key.department.isEmpty() && newIn(key.department))
                 require(isIn(hr_, "tbm", "bmid", (*row)[key.department]), name,
                         QString("%1 was given %2, which is no department's code")
                             .arg(key.table, briefly((*row)[key.department].text())));
+        }
+    }
+
+    // The keys that a move in their editor took away, and the rows that still name them.
+    void judgeNamedKeys(const QString& name, const QString& table, const TableRows& before,
+                        const TableRows& after) {
+        for (const NamedKey& key : namedKeys) {
+            if (key.window != name || key.table != table)
+                continue;
+            QSet<QString> kept;
+            for (const auto& [id, row] : after)
+                kept.insert(row[key.column].key());
+            for (const auto& [id, row] : before) {
+                const QString taken = row[key.column].key();
+                if (taken.isEmpty() || kept.contains(taken))
+                    continue;
+                for (const auto& [naming, column] : key.namedBy)
+                    require(!hr_.exists(Select(naming).whereEquals(column, taken)), name,
+                            QString("%1 %2 was taken away from the rows of %3 that name it")
+                                .arg(key.table, briefly(taken), naming));
+                kept.insert(taken);
+            }
         }
     }
 
@@ -394,7 +457,8 @@ private:
             require(kept, name, QString("%1 stores %2 (%3)").arg(table, shown(row), what));
         };
         if (table == "tzg")
-            holds(row["zgid"].key().size() <= 4, "a number that the payroll client cannot look up");
+            holds(row["zgid"].isNull() || row["zgid"].text().size() == 4,
+                  "a number that the payroll client cannot look up");
         if (table == "khrecord")
             holds(!row["jdname"].key().isEmpty(), "an assessment that no quarterly list shows");
         if (table == "khrecord" && !row["mcount"].isNull()) {

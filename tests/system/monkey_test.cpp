@@ -96,8 +96,8 @@ const std::vector<KeyBox> keyBoxes{
     {"Form3", "Text30", "vutaiwan", "num"},
 };
 
-// Keys that nobody has: too long for the payroll client, unknown, or a department's name cut short.
-const QStringList strangers{"12345", "9999", "0200", "1", "冲压"};
+// Keys that nobody has: too long or too short for the payroll client, unknown, or a department's name cut short.
+const QStringList strangers{"12345", "123", "9999", "0200", "1", "冲压"};
 
 // Boxes that take a number, or one of a few answers, but not a key; and what a hurried clerk types there.
 const std::vector<std::pair<QString, QString>> figureBoxes{
@@ -345,6 +345,8 @@ private:
             QStringList stored = tableText(judged_, key->table, key->column);
             stored.removeAll("∅");
             typed = stored.isEmpty() || oneIn(3) ? pick(strangers) : pick(stored);
+            if (oneIn(5))
+                typed = oneIn(2) ? " " + typed : typed + " "; // copied with a blank
         }
         // The days to be worked are what the month's summary is made with.
         QAbstractButton* save = box == "Textpkq" ? buttonOf(window, {"开始处理"}) : saveButton(window);

@@ -79,6 +79,13 @@ private slots:
             QCOMPARE(window.currentRow(grid), sixteen);
             window.keys("17");
             window.clickCell(grid, 0);
+            // A blank behind it leaves the code the same to the databases, but not to a run that hashes codes.
+            window.clickCell(grid, sixteen, 0);
+            window.keys("17 ");
+            expectNotice("“17 ”前后有空格，记录没有保存。");
+            window.clickCell(grid, 0);
+            window.keys("17");
+            window.clickCell(grid, 0);
             QCOMPARE(stored(), "15|甲 17|乙");
         };
         check(f.open<Fmbm>(), "tbm", "bmid bmname", "DataGrid1");
