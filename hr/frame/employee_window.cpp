@@ -82,7 +82,7 @@ fmzg::fmzg(Client& hrClient)
         {txtzgid, "zgid", savedAsEmployeeNumber},
         {txtbmname, "bmid", ifFilled},
         {txtwritedate, "writedate", ifFilled},
-        {Textbid, "banlid", ifFilled},
+        {Textbid, "banlid", savedAsCodeOf(database, shiftClasses)},
         {txtzgname, "zgname", ifFilled},
         {txtjobname, "jobid", ifFilled},
         {txtworkdate, "workdate", ifFilled},

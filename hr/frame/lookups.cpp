@@ -16,6 +16,16 @@ void CodeBoxLookup(Database& database, const CodeTable& table, Box* codeBox, Box
     });
 }
 
+SaveRule savedAsCodeOf(Database& database, const CodeTable& table) {
+    return [&database, table](const QString& content) -> std::optional<Value> {
+        if (content.isEmpty())
+            return {};
+        if (!table.nameOf(database, content))
+            throw UnfitValue(table.codeColumn, quoted(content) + "不是编号，请输入编号或从列表中选择");
+        return Value(content);
+    };
+}
+
 CodedBox::CodedBox(QWidget* parent, const QString& name, TextBox* codeBox, Database& database, CodeTable table)
     : TextBox(parent, name, 14), code(codeBox), database_(database), table_(std::move(table)) {}
 

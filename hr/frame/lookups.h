@@ -12,6 +12,10 @@ enum class WhenUnknown { EmptyTheName, KeepTheName };
 void CodeBoxLookup(Database& database, const CodeTable& table, Box* codeBox, Box* nameBox,
                    WhenUnknown whenUnknown);
 
+// For a box that shows a code itself: the save takes a code of the table, and an empty box leaves its column as
+// it is.
+SaveRule savedAsCodeOf(Database& database, const CodeTable& table);
+
 // A box that shows a name in place of a code, which another box keeps, most often hidden. It displays and stores
 // the code, so when the window refills or empties it, no code of an earlier row stays behind.
 class CodedBox : public TextBox {

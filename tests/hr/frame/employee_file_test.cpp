@@ -264,6 +264,13 @@ private slots:
         expectNotice("部门：这一栏不能清空，记录没有改变");
         window.click("保存");
         QCOMPARE(window.text("txtbmname"), "生产部");
+        // The shift class is typed as its code, which selects the daily rule.
+        window.click("修改");
+        window.type("Textbid", "1");
+        expectEmployeeSave(Yes);
+        expectNotice("班别：“1”不是编号，请输入编号或从列表中选择");
+        window.click("保存");
+        QCOMPARE(window.focus() + f.stored("0001", "banlid"), "Textbid∅");
     }
 
     void cancelAndDelete() {
