@@ -1,8 +1,20 @@
 #include "hr/attendance/clock_cards_window.h"
 
+#include "hr/attendance/clock_line_rules.h"
 #include "platform/text/text.h"
 
 namespace firm::hr {
+namespace {
+
+// A longer card is in no line of the clock, whose field for it has ten characters. Blanks around it are refused
+// as around any key.
+std::optional<Value> savedAsCard(const QString& content) {
+    if (size_t(content.trimmed().size()) > ClockPunchLine::cardWidth)
+        throw UnfitValue("lskh", "不能超过十个字符，记录没有保存。");
+    return saved::asTyped(content);
+}
+
+} // namespace
 
 Fmkhmg::Fmkhmg(Client& hrClient)
     : CodeTableEditor(hrClient, "Fmkhmg", "考勤卡管理", Select("kh").where("zgid<>'-1'").orderBy({"zgid"})) {
@@ -15,7 +27,7 @@ Fmkhmg::Fmkhmg(Client& hrClient)
     // Only the void holder may hold a card that is no one's.
     holdEmployeeNumbersIn("zgid", "-1");
     // The name follows the number, so a row shows the name stored with its card, not the one looked up.
-    fields.bind({{Text2, "zgid"}, {Text3, "zgname"}, {Text4, "lskh"}});
+    fields.bind({{Text2, "zgid"}, {Text3, "zgname"}, {Text4, "lskh", savedAsCard}});
     CodeBoxLookup(database, employeeNames, Text2, Text3, WhenUnknown::EmptyTheName);
 
     QPushButton* search = button("Command2", "查找员工", [this] { find(); });

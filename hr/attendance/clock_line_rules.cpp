@@ -53,7 +53,7 @@ std::optional<ClockPunchLine> ClockPunchLine::parse(std::string_view line) {
     if (!date || !hour || !minute || *hour > 23 || *minute > 59)
         return std::nullopt;
     return ClockPunchLine{.clock = numberIn(field(line, 3, 1)).value_or(0),
-                          .card = field(line, 9, 10),
+                          .card = field(line, 9, cardWidth),
                           .date = *date,
                           .monthDay = field(line, 27, 5),
                           .hour = *hour,

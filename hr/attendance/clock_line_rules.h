@@ -16,6 +16,7 @@ namespace firm::hr {
 // The texts point into the line.
 struct ClockPunchLine {
     static constexpr size_t width = 37; // nothing is read beyond it
+    static constexpr size_t cardWidth = 10;
 
     int clock = 0;         // 0 also where the column holds no digit
     std::string_view card; // not trimmed

@@ -456,6 +456,8 @@ private:
         const auto holds = [&](bool kept, const QString& what) {
             require(kept, name, QString("%1 stores %2 (%3)").arg(table, shown(row), what));
         };
+        if (table == "kh")
+            holds(row["lskh"].key().size() <= 10, "a card that is in no line of the clock");
         if (table == "tzg")
             holds(row["zgid"].isNull() || row["zgid"].text().size() == 4,
                   "a number that the payroll client cannot look up");

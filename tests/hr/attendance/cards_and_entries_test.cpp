@@ -100,6 +100,12 @@ private slots:
             QCOMPARE(window.focus(), box);
             window.type(box, before);
         }
+        window.type("Text4", "00088000031");
+        window.click("cmdexit1");
+        expectSaveQuestion(Yes);
+        expectNotice("卡号：不能超过十个字符，记录没有保存。");
+        window.click("Cmdaction3");
+        window.type("Text4", "0008800003");
         QCOMPARE(tableText(f.hr, "kh").size(), 4);
 
         // The void holder is nobody, and holds the cards that are no one's.
