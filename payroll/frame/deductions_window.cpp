@@ -12,9 +12,9 @@ Form4::Form4(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form4",
 
     EmployeeLookup lookup{client.hr, Text10, Label14, entries.emptying(entries.boxesAfter(Label14))};
     lookup.trimsNumber = false;
-    employees.emplace(lookup);
-    Text10->changed.add(lookup);
-    Text10->enterPressed.add(lookup.reporting());
+    const EmployeeLookup& employee = lookUpEmployees(lookup, {Label14});
+    Text10->changed.add(employee);
+    Text10->enterPressed.add(employee.reporting());
 
     GridColumns listed = entries.gridColumns();
     listed.pop_back(); // the meals show in their box only

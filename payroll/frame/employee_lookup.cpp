@@ -14,8 +14,11 @@ void EmployeeLookup::operator()() const {
     if (number->text().size() != numberLength)
         return;
     const std::optional<Row> employee = hr.firstRow(query());
-    if (!employee)
-        return notFound();
+    if (!employee) {
+        if (answersUnknown)
+            refuseUnknown();
+        return;
+    }
     name->display((*employee)["zgname"]);
     found(*employee);
 }

@@ -5,14 +5,14 @@
 
 namespace firm::payroll {
 
-// A handler that shows the name for the number in a box, once that holds exactly four characters. By default an
-// unknown number is answered with a Refusal.
+// A handler that shows the name for the number in a box, once that holds exactly four characters. Unless the
+// window takes numbers that nobody has, an unknown number is answered with a Refusal.
 struct EmployeeLookup {
     Database& hr;
     Box* number;
     Box* name;
     std::function<void(const Row& employee)> found = [](const Row&) {};
-    Handler notFound = refuseUnknown;
+    bool answersUnknown = true;
     bool trimsNumber = true;
 
     void operator()() const;

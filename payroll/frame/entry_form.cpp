@@ -67,7 +67,7 @@ void EntryForm::chain(const Box* leftOut) const {
     chainByEnter(typed);
 }
 
-void EntryForm::display(const DataControl& rows) const {
+void EntryForm::display(const DataControl& rows) {
     if (!rows.hasRow())
         return;
     BoxValues values;
@@ -75,6 +75,7 @@ void EntryForm::display(const DataControl& rows) const {
         for (const Entry& entry : line)
             values.emplace_back(entry.box, entry.show(rows[entry.column]));
     displayAll(values);
+    copiesMatched(); // what the row holds beside its number, even if that is nobody's any more
 }
 
 void EntryForm::clear(const Box* kept) {
@@ -88,8 +89,14 @@ std::function<void(const Row&)> EntryForm::emptying(std::vector<Box*> boxes) {
     return [this, boxes = std::move(boxes)](const Row&) { empty(boxes); };
 }
 
-void EntryForm::labelFollows(Box* number, Box* label) {
-    number->changed.add([this, label] { empty({label}); });
+void EntryForm::copiesFollow(Box* number, const std::vector<Box*>& copies) {
+    for (Box* copy : copies)
+        if (auto* typed = qobject_cast<QLineEdit*>(copy->widget()))
+            typed->setReadOnly(true);
+    number->changed.add([this, copies] {
+        copiesMatch_ = false;
+        empty(copies);
+    });
 }
 
 void EntryForm::empty(const std::vector<Box*>& boxes) {
@@ -108,6 +115,10 @@ Box* EntryForm::emptiedOver(const DataControl& rows) const {
 
 Box* EntryForm::boxOf(const QString& column) const {
     return std::ranges::find(fields_, column, &Field::column)->box;
+}
+
+QString EntryForm::columnOf(const Box* box) const {
+    return std::ranges::find(fields_, box, &Field::box)->column;
 }
 
 QStringList EntryForm::texts() const {

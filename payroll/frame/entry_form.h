@@ -44,18 +44,22 @@ public:
     void chain(const Box* leftOut = nullptr) const;
 
     // Without a current row the boxes keep what they show.
-    void display(const DataControl& rows) const;
+    void display(const DataControl& rows);
     void clear(const Box* kept = nullptr);
     // For an employee lookup's `found`: the amounts on show were somebody else's.
     std::function<void(const Row&)> emptying(std::vector<Box*> boxes);
-    // Empties the label whenever the number changes; add the lookup that fills it after this. A label cannot be
-    // put right by typing, so it would otherwise give the next number what it showed for the last.
-    void labelFollows(Box* number, Box* label);
+    // Boxes that copy what the employee file holds for the number in a box, such as the name: they cannot be typed
+    // into, and each change of the number empties them until a lookup fills them again. Add the lookup after this.
+    void copiesFollow(Box* number, const std::vector<Box*>& copies);
+    // The lookup has filled the copies, or the row on show has: they belong to the number in its box.
+    void copiesMatched() { copiesMatch_ = true; }
+    bool copiesMatch() const { return copiesMatch_; }
     // A box that one of these three has emptied, although the current row has something in its column.
     Box* emptiedOver(const DataControl& rows) const;
     // Whether the boxes stand as the last clear left them.
     bool isAsCleared() const { return cleared_ == texts(); }
     Box* boxOf(const QString& column) const;
+    QString columnOf(const Box* box) const;
     // Throws a Refusal that names the box concerned.
     Record read(const Columns& columns) const { return fields_.read(columns); }
 
@@ -67,6 +71,7 @@ private:
     Fields fields_;
     QStringList cleared_;
     QSet<const Box*> emptied_; // and not changed since
+    bool copiesMatch_ = true;
 };
 
 } // namespace firm::payroll

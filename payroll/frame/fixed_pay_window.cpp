@@ -10,13 +10,7 @@ Form9::Form9(Client& payrollClient) : WageInputWindow(payrollClient, "Form9", "v
         {{Combo1, "单位", "unit", saved::asTyped}, {Text2, "员工工号", "num"}, {Label4, "姓名", "name"}});
     entries.addLine({basePay, amount("Text1", "岗位", "post"), amount("Text4", "主管", "manag"),
                      amount("Text5", "住房", "house"), amount("Text6", "其他", "other")});
-    const auto notFound = [this] {
-        Label4->setText({});
-        EmployeeLookup::refuseUnknown();
-    };
-    entries.labelFollows(Text2, Label4);
-    employees.emplace(EmployeeLookup{client.hr, Text2, Label4, entries.emptying({basePay.box}), notFound});
-    Text2->changed.add(*employees);
+    Text2->changed.add(lookUpEmployees({client.hr, Text2, Label4, entries.emptying({basePay.box})}, {Label4}));
     layOut("固定不变的工资", entries.gridColumns());
 }
 

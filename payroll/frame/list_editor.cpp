@@ -1,5 +1,7 @@
 #include "payroll/frame/list_editor.h"
 
+#include "platform/text/text.h"
+
 #include <QScopedValueRollback>
 
 namespace firm::payroll {
@@ -23,9 +25,7 @@ PayrollListToolbar::Buttons ListEditor::keys(const PayrollListToolbar::Buttons& 
 void ListEditor::add() {
     if (entries.isAsCleared())
         throw NoRowToWrite(Refusal("还没有输入资料，没有存入。"));
-    // Nobody's row is read by any run.
-    if (employees && !employees->finds())
-        throw Refusal(EmployeeLookup::unknown, employees->number->widget());
+    refuseNumberNotLookedUp(true);
     const Record record = valuesToAdd();
     Select sameKey(table.name);
     for (const QString& column : table.key)
@@ -61,6 +61,9 @@ void ListEditor::edit() {
     for (const QString& column : identifying)
         if (Box* box = entries.boxOf(column); box->text().trimmed().isEmpty())
             throw NoRowToWrite(refusalOf(box, "不能为空，记录没有修改。请先在列表中点选要修改的记录。"));
+    if (employees)
+        refuseNumberNotLookedUp(record.at(entries.columnOf(employees->number)).key() !=
+                                rows[entries.columnOf(employees->number)].key());
     if (Box* box = entries.emptiedOver(rows))
         throw NoRowToWrite(refusalOf(box, "已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。"));
     refuseMovingOntoAnother(record);
@@ -73,16 +76,34 @@ void ListEditor::refuseMovingOntoAnother(const Record& record) {
     Box* changed = nullptr;
     for (const QString& column : table.key) {
         sameKey = sameKey.whereKey(database_.columnsOf(table.name)[column], record.at(column));
-        Box* box = entries.boxOf(column);
-        if (record.at(column).key() == rows[column].key())
-            continue;
-        // As add refuses such a number, and the row's owner would lose it.
-        if (employees && box == employees->number && !employees->finds())
-            throw NoRowToWrite(Refusal(EmployeeLookup::unknown, box->widget()));
-        changed = changed ? changed : box;
+        if (record.at(column).key() != rows[column].key() && !changed)
+            changed = entries.boxOf(column);
     }
     if (changed && database_.exists(sameKey))
         throw NoRowToWrite(Refusal(table.duplicateMessage, changed->widget()));
+}
+
+const EmployeeLookup& ListEditor::lookUpEmployees(EmployeeLookup lookup, const std::vector<Box*>& copies) {
+    entries.copiesFollow(lookup.number, copies);
+    lookup.found = [this, found = std::move(lookup.found)](const Row& employee) {
+        found(employee);
+        entries.copiesMatched();
+    };
+    return employees.emplace(std::move(lookup));
+}
+
+void ListEditor::refuseNumberNotLookedUp(bool isNew) const {
+    if (!employees)
+        return;
+    Box* number = employees->number;
+    const bool someoneHasIt = employees->finds();
+    // Nobody's row is read by any run, and the row's owner would lose it.
+    if (isNew && !someoneHasIt && employees->answersUnknown)
+        throw NoRowToWrite(Refusal(EmployeeLookup::unknown, number->widget()));
+    if (someoneHasIt && !entries.copiesMatch())
+        throw NoRowToWrite(
+            refusalOf(number, quoted(number->text()) +
+                                  "没有调出员工，记录没有保存。请输入四位员工编号，按回车键调出姓名。"));
 }
 
 void ListEditor::listAll(const QStringList& order) {

@@ -51,15 +51,22 @@ protected:
     void startNextEntry(Box* first);
     const Columns& columns() const { return database_.columnsOf(table.name); }
 
+    // The lookup of the box that holds an employee's number, and the boxes that it fills, which follow the number.
+    // add and ed store a number typed since a lookup or the row on show filled them only if nobody has it, and
+    // then only if the lookup takes such numbers: otherwise the row would hold another's name, or none. Add the
+    // lookup to the number's events after this.
+    const EmployeeLookup& lookUpEmployees(EmployeeLookup lookup, const std::vector<Box*>& copies);
+
     Table table;
     QStringList identifying = table.key; // ed refuses to write a row without these
-    // When set, add and ed give a row no employee number that this lookup does not find.
     std::optional<EmployeeLookup> employees;
     DataControl rows;
     EntryForm entries;
 
 private:
     void remove();
+    // For a row whose number is new to it: one typed since it was looked up, or one that nobody has.
+    void refuseNumberNotLookedUp(bool isNew) const;
     // ed would move the row onto one that is someone else's.
     void refuseMovingOntoAnother(const Record& record);
 

@@ -6,9 +6,8 @@ namespace firm::payroll {
 
 Form11::Form11(Client& payrollClient) : WageInputWindow(payrollClient, "Form11", "vupost", {"num"}) {
     entries.addLine({{Text1, "员工工号", "num"}, {Label3, "姓名", "name"}, amount("Text2", "岗位工资", "post")});
-    entries.labelFollows(Text1, Label3);
-    employees.emplace(EmployeeLookup{client.hr, Text1, Label3, entries.emptying(entries.boxesAfter(Label3))});
-    Text1->changed.add(*employees);
+    Text1->changed.add(
+        lookUpEmployees({client.hr, Text1, Label3, entries.emptying(entries.boxesAfter(Label3))}, {Label3}));
     layOut({}, entries.gridColumns());
 }
 

@@ -9,9 +9,9 @@ namespace firm::payroll {
 Form5::Form5(Client& payrollClient) : MonthlyInputWindow(payrollClient, "Form5", "vu6") {
     entries.addLine({amount("Text3", "辅助", "mkr1"), amount("Text4", "绩效", "mkr2"),
                      amount("Text5", "件资", "mkr3"), amount("Text6", "奖励", "mkr4")});
-    const EmployeeLookup lookup{client.hr, Text10, Label14, entries.emptying(entries.boxesAfter(Label14))};
-    employees.emplace(lookup);
-    Text10->enterPressed.add(lookup.reporting());
+    const EmployeeLookup& employee =
+        lookUpEmployees({client.hr, Text10, Label14, entries.emptying(entries.boxesAfter(Label14))}, {Label14});
+    Text10->enterPressed.add(employee.reporting());
     layOut("变动工资", entries.gridColumns(), {{Key::cre, [this] { prepareDepartment(); }}});
 }
 

@@ -38,7 +38,6 @@ MonthlyInputWindow::MonthlyInputWindow(Client& payrollClient, const QString& nam
                      {Combo1, "单位", "unit", savedAsDepartmentCode},
                      {Text10, "工号", "num"},
                      {Label14, "姓名", "name"}});
-    entries.labelFollows(Text10, Label14);
 }
 
 void MonthlyInputWindow::load() {

@@ -12,9 +12,9 @@ BankAccountsTab::BankAccountsTab(Client& payrollClient)
                      trimmedText(entryBox("Text29", 22), "帐号", "brankacc"),
                      trimmedText(Combo3, "类别", "regi")});
     entries.chain(Combo3);
-    entries.labelFollows(Text27, Label33);
-    Text27->changed.add(EmployeeLookup{client.hr, Text27, Text37,
-                                       [this](const Row& employee) { showDepartmentOf(employee); }, [] {}});
+    EmployeeLookup lookup{client.hr, Text27, Text37, [this](const Row& employee) { showDepartmentOf(employee); }};
+    lookup.answersUnknown = false; // an account may be kept for someone who has left
+    Text27->changed.add(lookUpEmployees(lookup, {Text37, Label33}));
     layOut();
 }
 

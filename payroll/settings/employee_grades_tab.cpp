@@ -19,8 +19,7 @@ EmployeeGradesTab::EmployeeGradesTab(Client& payrollClient)
                       savedAsOneOf(supervisorAnswers), shown::trimmed},
                      amount("Text36", "其他", "other")});
     entries.chain();
-    employees.emplace(EmployeeLookup{client.hr, Text41, Text40});
-    Text41->changed.add(*employees);
+    Text41->changed.add(lookUpEmployees({client.hr, Text41, Text40}, {Text40}));
     layOut();
 }
 

@@ -13,8 +13,9 @@ ExpatriatesTab::ExpatriatesTab(Client& payrollClient)
                      amount("Text33", "主管", "manag"), amount("Text34", "住房", "house"),
                      amount("Text35", "其他", "other")});
     entries.chain();
-    entries.labelFollows(Text30, Label38);
-    Text30->changed.add(EmployeeLookup{client.hr, Text30, Label38, [](const Row&) {}, [] {}});
+    EmployeeLookup lookup{client.hr, Text30, Label38};
+    lookup.answersUnknown = false; // the staff from abroad need not be in the employee file
+    Text30->changed.add(lookUpEmployees(lookup, {Label38}));
     layOut();
 }
 

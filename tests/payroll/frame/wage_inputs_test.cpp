@@ -437,9 +437,42 @@ private slots:
             QCOMPARE(window.text(name), "张三");
             window.type(number, "000");
             QCOMPARE(window.text(name), "");
-            expectNotice("姓名：已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。");
+            expectUnknownEmployee();
             window.click("ed");
             QCOMPARE(tableText(f.payroll, table, "num name").join(u' '), "0001|张三");
+        }
+    }
+
+    // The name stored beside a number is the one that the lookup found for it. A number typed since no lookup has
+    // run for it, one of five characters or, where Enter looks up, one typed without Enter, is stored by neither
+    // key.
+    void aNumberIsStoredOnlyOnceLookedUp() {
+        SmallFirm f;
+        for (const char* table : {"vu6", "vu5"})
+            insertRows(f.payroll, table, "yearmon unit num name", {{"2003/05", "01", "0001", "张三"}});
+        for (const char* table : {"vufast", "vupost"})
+            insertRows(f.payroll, table, "num name", {{"0001", "张三"}});
+        const QString notLookedUp = "没有调出员工，记录没有保存。请输入四位员工编号，按回车键调出姓名。";
+        const struct {
+            QString table, number, caption;
+            QStringList unlooked;
+        } windows[]{{"vu6", "Text10", "工号", {"0003 ", "0003"}},
+                    {"vu5", "Text10", "工号", {"0003 "}},
+                    {"vufast", "Text2", "员工工号", {"0003 "}},
+                    {"vupost", "Text1", "员工工号", {"0003 "}}};
+        for (const auto& [table, number, caption, unlooked] : windows) {
+            const OpenWindow window = openEditorOf(f, table);
+            for (const QString& typed : unlooked)
+                for (const char* key : {"add", "ed"}) {
+                    window.type(number, typed);
+                    expectNotice(caption + "：" + quoted(typed) + notLookedUp);
+                    window.click(key);
+                    QCOMPARE(window.focus(), number);
+                    QCOMPARE(tableText(f.payroll, table, "num name"), {"0001|张三"});
+                }
+            window.type(number, "0003\n");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name"), {"0003|王五"});
         }
     }
 

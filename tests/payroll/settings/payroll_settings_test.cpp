@@ -360,7 +360,7 @@ private slots:
         const QString boxes = "Text27 Text37 Label33 Text28 Text29 Combo3";
         const OpenWindow window = openTab(f, 9);
         window.type("Text27", "9999");
-        QCOMPARE(window.texts(boxes), "9999|王五||||存折"); // the label cannot be put right by typing
+        QCOMPARE(window.texts(boxes), "9999|||||存折"); // nothing of 王五 stays beside another number
         window.type("Text27", "0001\n\n007\n 0095599812345678901 \n");
         QCOMPARE(window.focus(), "Text29");
         window.click("add");
@@ -374,6 +374,53 @@ private slots:
         deleteRow(window, "DataGrid9", 1);
         QCOMPARE(window.texts(boxes), "|||||存折");
         QCOMPARE(tableText(f.payroll, "vubank", "num brankseu"), {"0003|08"});
+    }
+
+    // What stands beside a number is copied for it from the employee file, and cannot be typed: the row stores the
+    // name that the lookup found, or none for a number that nobody has, where the tab takes such numbers. A number
+    // that no lookup has taken, such as one of five characters, is stored by neither key.
+    void aSettingsRowHoldsTheNameOfItsNumber() {
+        SmallFirm f;
+        const QString notLookedUp = "：“0003 ”没有调出员工，记录没有保存。请输入四位员工编号，按回车键调出姓名。";
+        const struct {
+            int tab;
+            QString table, number, caption, copies;
+            bool takesNobody;
+            QStringList stored;
+        } cases[]{{6, "vu3", "Text41", "员工编号", "Text40", false, {"0003|王五"}},
+                  {9, "vubank", "Text27", "员工工号", "Text37 Label33", true, {"0002|李四", "0003|王五"}},
+                  {10, "vutaiwan", "Text30", "员工工号", "Label38", true, {"0002|李四", "0003|王五"}}};
+        for (const auto& [tab, table, number, caption, copies, takesNobody, stored] : cases) {
+            insertRows(f.payroll, table, "num name", {{"0002", "李四"}});
+            const OpenWindow window = openTab(f, tab);
+            window.clickCell(QString("DataGrid%1").arg(tab), 0);
+            if (!takesNobody)
+                expectUnknownEmployee();
+            window.type(number, "9999");
+            const QString emptied = copies.contains(u' ') ? "|" : "";
+            QCOMPARE(window.texts(copies), emptied);
+            if (copies.startsWith(u'T')) {
+                window.type(copies.section(u' ', 0, 0), "钱二");
+                QCOMPARE(window.texts(copies), emptied);
+            }
+            if (!takesNobody)
+                expectUnknownEmployee();
+            window.click("add");
+            QCOMPARE(tableText(f.payroll, table, "num name").join(u' '),
+                     takesNobody ? "0002|李四 9999|" : "0002|李四");
+
+            for (const char* key : {"add", "ed"}) {
+                window.type(number, "0003 ");
+                QCOMPARE(window.texts(copies), emptied);
+                expectNotice(caption + notLookedUp);
+                window.click(key);
+                QCOMPARE(window.focus(), number);
+            }
+            window.type(number, "0003");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name"), stored);
+        }
+        QCOMPARE(tableText(f.payroll, "vubank", "dept"), QStringList({"∅", "财务部"}));
     }
 
     void anExpatriateNeverGetsAnotherName() {
