@@ -56,9 +56,8 @@ QString DepartmentBox::content() {
     const Row* department = departmentOf(text());
     if (!department)
         refuse();
-    // Without the blanks around it, whose first would push the code's last character out.
-    if (typed == (*department)["bmid"].key())
-        return typed;
+    // A code typed alone stands for its item, as if picked: blanks around it would push its last character out,
+    // and a column beside the code takes the name.
     return departmentItem((*department)["bmid"], (*department)["bmname"]);
 }
 

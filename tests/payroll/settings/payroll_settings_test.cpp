@@ -423,6 +423,17 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vubank", "dept"), QStringList({"∅", "财务部"}));
     }
 
+    void aDepartmentTypedAsItsCodeIsStoredWithItsName() {
+        SmallFirm f;
+        const OpenWindow window = openTab(f, 8);
+        for (const QString typed : {"02", " 01 "}) {
+            window.type("Combo2", typed);
+            window.click("add");
+        }
+        QCOMPARE(tableText(f.payroll, "vu7"), QStringList({"02|财务部", "01|生产部"}));
+        QCOMPARE(window.rows("DataGrid8"), QStringList({"02|财务部", "01|生产部"}));
+    }
+
     void anExpatriateNeverGetsAnotherName() {
         SmallFirm f;
         insertRows(f.payroll, "vutaiwan", "unit num name cour", {{"台北总部", "T001", "陈经理", 9000}});
