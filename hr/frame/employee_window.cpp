@@ -4,8 +4,6 @@
 #include "platform/text/dates.h"
 #include "platform/text/text.h"
 
-#include <algorithm>
-
 namespace firm::hr {
 namespace {
 
@@ -144,16 +142,9 @@ Grid* fmzg::employeeGrid() {
 
 // What has been typed is never thrown away: the next row begins only once this one is written.
 void fmzg::beginNextEmployee() {
-    const QString today = dateText(client.today());
-    const auto isTyped = [&](const Box* box) {
-        return !box->isEmpty() && (box != txtwritedate || box->text() != today);
-    };
-    const bool unsaved =
-        canSave() || (isNewEntry() ? std::ranges::any_of(fields.boxes(), isTyped) : boxesDifferFromRow());
-    if (unsaved && !save())
+    if (holdsUnsavedTyping() && !save())
         return;
-    add();
-    txtwritedate->setText(today);
+    beginEntry({{txtwritedate, dateText(client.today())}});
 }
 
 void fmzg::remove() {

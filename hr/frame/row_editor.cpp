@@ -35,8 +35,10 @@ RowEditor::RowEditor(Client& hrClient, const QString& name, const QString& title
             enter(State::Browsing);
     });
     rows.moved.add([this] {
-        if (!isNewEntry() && !rows.isAdding())
+        if (!isNewEntry() && !rows.isAdding()) {
             showRow();
+            shownTexts_ = boxTexts();
+        }
     });
     rows.outcomeUnknown.add([this] { browse(); }); // another try might store the row twice
     // Every write passes here: a save, and leaving a row whose cells or boxes were typed into.
@@ -145,12 +147,20 @@ void RowEditor::showRow() {
 }
 
 void RowEditor::add() {
+    if (holdsUnsavedTyping())
+        save(); // a refusal keeps the typing, and the entry does not begin
+    beginEntry();
+}
+
+void RowEditor::beginEntry(const BoxValues& filled) {
     if (rows.bookmark() != 0)
         keptRow = rows.bookmark();
     writePending();
     rows.addNew();
     enter(State::Adding);
     prepareEntry();
+    displayAll(filled);
+    shownTexts_ = boxTexts();
 }
 
 bool RowEditor::deleteAfterQuestion() {
@@ -199,6 +209,7 @@ bool RowEditor::save() {
         throw;
     }
     enter(State::Browsing);
+    shownTexts_ = boxTexts(); // what they show is stored, or there was nothing to store
     if (!stored) {
         rows.cancelUpdate();
         notify("没有输入任何内容，这条记录没有保存。");
@@ -238,16 +249,15 @@ void RowEditor::storeRow(const Record& furtherValues) {
         throw refusalOf(kept.front().first, "这一栏不能清空，记录没有改变");
 }
 
-bool RowEditor::boxesDifferFromRow() {
-    if (!rows.hasRow())
-        return false;
-    try {
-        const Record values = fields.read(*rows.columns());
-        return std::ranges::any_of(
-            values, [this](const auto& value) { return value.second.text() != rows[value.first].text(); });
-    } catch (const Refusal&) {
-        return true;
-    }
+bool RowEditor::holdsUnsavedTyping() const {
+    return canSave() || boxTexts() != shownTexts_; // as closing asks while the save button is on
+}
+
+QStringList RowEditor::boxTexts() const {
+    QStringList texts;
+    for (const Box* box : fields.boxes())
+        texts << box->text();
+    return texts;
 }
 
 void RowEditor::identifyRowsBy(Identity identity) {

@@ -71,11 +71,14 @@ protected:
     // By default writes the edited cells and the bound boxes into the current row.
     virtual void store() { storeRow(); }
     void storeRow(const Record& furtherValues = {});
-    // Whether the bound boxes hold something that the current row does not, such as a change whose save was
-    // declined. A box that cannot be read counts as changed.
-    bool boxesDifferFromRow();
+    // Whether the boxes may hold typing that no save has taken: the save button is on, or they have changed since
+    // they showed the current row, began a new entry or were saved.
+    bool holdsUnsavedTyping() const;
 
+    // The 新建 command: typing that no save has taken is first offered to the save, whose No gives it up.
     void add();
+    // A new entry, without a question. These boxes show what it begins with.
+    void beginEntry(const BoxValues& filled = {});
     // The whole 保存 command; true if the row was stored.
     bool save();
     // Asks, and on Yes deletes the current row; true for Yes.
@@ -139,6 +142,8 @@ private:
     void beforeClosing() override;
 
     State state_ = State::Browsing;
+    QStringList boxTexts() const;
+    QStringList shownTexts_; // by the bound boxes, when the row was shown, the entry began or the save was done
     std::map<Command, QObject*> controls_;
     Grid* grid_ = nullptr;
     std::vector<Identity> identities_;

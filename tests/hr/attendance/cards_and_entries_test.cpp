@@ -64,6 +64,7 @@ private slots:
         expectNotice("“0000000001”已是 0001 张三 的卡号，记录没有保存。");
         window.click("Cmdaction3");
         QCOMPARE(window.focus(), "Text4");
+        expectSaveQuestion(No); // the refused card is given up for the next
         window.click("Cmdaction0");
         window.keys("0002\t\t0000000003");
         expectSaveQuestion(Yes);
@@ -130,11 +131,15 @@ private slots:
                               "0001|张三|01|2003-6-9|18|30|1110|20|0|1200|1.5|A1||1"}));
         QCOMPARE(window.texts("Textzgid Textctime"), "|");
 
+        // After each refusal 增加 asks, and No gives the refused entry up for the next.
+        bool refused = false;
         for (const auto& [lastDay, startMinute, reason] : std::vector<std::tuple<QString, QString, QString>>{
                  {"2003-6-8", "", "星期六和星期日不能登记，没有保存任何记录。"},
                  {"2003-6-6", "", "结束日期早于开始日期，没有保存任何记录。"},
                  {"2003-6-9", "30.5", "开始时间 分：请输入 0 到 59 之间的整数"},
                  {"2003-6-9", "8:30", "开始时间 分：“8:30”不是数字"}}) {
+            if (std::exchange(refused, true))
+                expectSaveQuestion(No);
             window.click("Cmdaction0");
             window.keys("0001\n2003-6-7\n" + lastDay + "\n\n8\n" + startMinute + "\n17\n\n8");
             expectSaveQuestion(Yes);
@@ -143,6 +148,7 @@ private slots:
             QCOMPARE(window.text("Textctime") + window.enabled(buttons), "8" + browsing);
         }
 
+        expectSaveQuestion(No);
         window.click("Cmdaction0");
         QCOMPARE(window.texts("Textdatee textkqlname Text2 Text4"), "|平时加班|0|0");
         window.keys("0002\n2003-5-30\n\n\n8\n\n12\n\n4");

@@ -218,6 +218,45 @@ private slots:
         QCOMPARE(f.stored("0009"), "");
     }
 
+    // 新建 asks before it gives up typing that no save has taken, as Enter in the address does: Yes stores it, a
+    // refused save keeps it, and No gives it up for the new row.
+    void aNewRowGivesUpNoTypingWithoutAWord() {
+        Firm f;
+        const OpenWindow window = f.open<fmzg>();
+        window.type("txtzgname", "张三丰"); // without 修改
+        expectEmployeeSave(No);
+        window.click("新建");
+        QCOMPARE(window.texts("txtzgid txtzgname") + window.enabled(buttons), "|保存");
+        QCOMPARE(f.stored("0001", "zgname"), "张三");
+
+        window.type("txtzgid", "0009");
+        window.type("txtworkdate", "2003-6-1");
+        expectEmployeeSave(No);
+        window.click("保存");
+        expectEmployeeSave(Yes);
+        window.click("新建");
+        QCOMPARE(f.stored("0009", "zgid workdate"), "0009|2003-6-1");
+        QCOMPARE(window.texts("txtzgid txtworkdate") + window.enabled(buttons), "|保存");
+
+        window.clickCell("DataGrid1", 1);
+        window.click("修改");
+        window.type("txtworkdate", "明天");
+        expectEmployeeSave(Yes);
+        expectNotice("入厂日期：日期录入有误");
+        window.click("新建");
+        QCOMPARE(window.texts("txtzgid txtworkdate") + window.enabled(buttons), "0002|明天" + browsing);
+        expectEmployeeSave(No);
+        window.click("新建");
+        QCOMPARE(window.texts("txtzgid txtworkdate") + window.enabled(buttons), "|保存");
+        QCOMPARE(f.stored("0002", "workdate"), "2002-3-1");
+
+        // Nothing typed, nothing asked.
+        expectCancelQuestion(Yes);
+        window.click("取消");
+        window.click("新建");
+        QCOMPARE(window.enabled(buttons), "保存");
+    }
+
     void badInputWritesNothing() {
         Firm f;
         const OpenWindow window = f.open<fmzg>();

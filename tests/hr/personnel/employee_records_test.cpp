@@ -235,6 +235,8 @@ private slots:
         const std::tuple<QString, QString, QString> cases[]{
             {"修改", "0003", notLookedUp}, {"新建", "0001", notLookedUp}, {"修改", "9999\n", "  无此员工编号  "}};
         for (const auto& [command, number, refusal] : cases) {
+            if (command == "新建")
+                expectSaveQuestion(No); // the refused typing is given up for the new row
             window.click(command);
             window.type("Textzgid", number);
             QCOMPARE(window.texts(employeeBoxes), number.left(4) + "|||");
