@@ -3,6 +3,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/layout.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace firm::payroll {
@@ -74,8 +76,9 @@ void EntryForm::display(const DataControl& rows) {
     for (const std::vector<Entry>& line : lines_)
         for (const Entry& entry : line)
             values.emplace_back(entry.box, entry.show(rows[entry.column]));
+    // They show what the row holds beside its number, even if that is nobody's any more or a box failed.
+    const auto matched = qScopeGuard([this] { copiesMatched(); });
     displayAll(values);
-    copiesMatched(); // what the row holds beside its number, even if that is nobody's any more
 }
 
 void EntryForm::clear(const Box* kept) {
