@@ -51,10 +51,10 @@ protected:
     void startNextEntry(Box* first);
     const Columns& columns() const { return database_.columnsOf(table.name); }
 
-    // The lookup of the box that holds an employee's number, and the boxes that it fills, which follow the number.
-    // add and ed store a number typed since a lookup or the row on show filled them only if nobody has it, and
-    // then only if the lookup takes such numbers: otherwise the row would hold another's name, or none. Add the
-    // lookup to the number's events after this.
+    // The lookup of the box that holds an employee's number, with the boxes that it fills from the employee file,
+    // which follow the number. add and ed store a number only once a lookup or the row on show has filled them for
+    // it, or else one that nobody has where the lookup takes such numbers: otherwise the row would hold another's
+    // name, or none. Add the lookup to the number's events after this.
     const EmployeeLookup& lookUpEmployees(EmployeeLookup lookup, const std::vector<Box*>& copies);
 
     Table table;
