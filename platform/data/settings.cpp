@@ -64,20 +64,47 @@ Failure unknownName(const QString& name) {
                    "\n请检查拼写和大小写。");
 }
 
+// QSettings would let the later one win.
+Failure givenTwice(const QString& name) {
+    return Failure("设置文件 " + Settings::path() + " 中 " + name + " 出现了两次。\n请把两处的设置并在一处。");
+}
+
+// A key's name ends at its "=", and a line that begins with ";" or "#" is a remark. QSettings reads a value such
+// as
+// @String(a) as a, and @ByteArray(…) or @Rect(…) as another kind than text, which is then empty.
+void checkKeys(const QString& text) {
+    static const QRegularExpression typedValue(R"(^"?@\w+\()");
+    QString section;
+    QSet<QString> seen;
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith(u'['))
+            section = line;
+        if (line.startsWith(u'[') || line.startsWith(u';') || line.startsWith(u'#') || !line.contains(u'='))
+            continue;
+        const QString key = section.mid(1, section.indexOf(u']') - 1) + u'/' + line.section(u'=', 0, 0).trimmed();
+        if (seen.contains(key))
+            throw givenTwice(key);
+        seen.insert(key);
+        if (typedValue.match(line.section(u'=', 1).trimmed()).hasMatch())
+            throw Failure("设置文件 " + Settings::path() + " 中 " + key +
+                          " 的值以 @ 开头，会被读成别的东西。\n值开头的 @ 请写成 @@。");
+    }
+}
+
 void checkSections(const QString& text) {
     static const QRegularExpression header(R"(^\s*(\[(?!(database|reports|clocks)\]).*\]))",
                                            QRegularExpression::MultilineOption);
     if (const QRegularExpressionMatch unknown = header.match(text); unknown.hasMatch())
         throw unknownName(unknown.captured(1));
-    // QSettings would let the later one win.
     static const QRegularExpression known(R"(^\s*(\[\w+\]))", QRegularExpression::MultilineOption);
     QSet<QString> seen;
     for (const QRegularExpressionMatch& section : known.globalMatch(text)) {
         if (seen.contains(section.captured(1)))
-            throw Failure("设置文件 " + Settings::path() + " 中 " + section.captured(1) +
-                          " 出现了两次。\n请把两处的设置并在一处。");
+            throw givenTwice(section.captured(1));
         seen.insert(section.captured(1));
     }
+    checkKeys(text);
 }
 
 // An empty or relative folder would lie below the one that the program was started from, which differs from one
@@ -143,6 +170,8 @@ Settings Settings::load() {
     if (!QFileInfo(path()).isFile())
         throw Failure("找不到设置文件 " + path() + "\n请先运行 dbadmin init。");
     const QByteArray text = readFile(path());
+    if (!text.isValidUtf8())
+        throw Failure("设置文件 " + path() + " 不是 UTF-8 编码。\n请以 UTF-8 编码另存。");
     checkSections(QString::fromUtf8(text).remove(QChar::ByteOrderMark));
     auto entries = text.startsWith(byteOrderMark) ? entriesBehindMark(text) : entriesOf(path());
     Settings settings = defaults();

@@ -308,7 +308,15 @@ private slots:
                  {"[reports]\npdfFolder=\" \"\n", "reports/pdfFolder 是空的"},
                  {"[clocks]\ncanteen3Folder=ft3\n", "clocks/canteen3Folder 不是完整的路径"},
                  {"[clocks]\ncanteen1Backup=kqbak/ft1/\n", "clocks/canteen1Backup 不是完整的路径"},
-                 {"[database]\nlogin=a\n[clocks]\n [database]\npassword=hunter2\n", "[database] 出现了两次"}}) {
+                 {"[database]\nlogin=a\n[clocks]\n [database]\npassword=hunter2\n", "[database] 出现了两次"},
+                 // QSettings would let the later one win, or take the value for another kind than text.
+                 {"[database]\npassword=hunter2\nlogin=a\n password = \n", "database/password 出现了两次"},
+                 {"[clocks]\nattendanceFolder=/a\n[database]\n[clocks]\n", "[clocks] 出现了两次"},
+                 {"[database]\nserver=@ByteArray(hunter2)\n", "database/server 的值"},
+                 {"[database]\npassword=@Variant(\\0\\0\\0\\x7fhunter2)\n", "database/password 的值"},
+                 {"[database]\nlogin=@Rect(1 2 3 4)\n", "database/login 的值"},
+                 {"[database]\npassword=\"@String(hunter2)\"\n", "database/password 的值"},
+                 {"[database]\nfolder=/srv/\xb9\xa4\npassword=hunter2\n", "UTF-8"}}) {
             write(text);
             const QString message = failureOf(Settings::load);
             QVERIFY2(message.contains(named) && !message.contains("hunter2"), qPrintable(message + text));
