@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QScopeGuard>
+#include <QUtf8StringView>
+#include <algorithm>
 #include <iostream>
 #include <termios.h>
 #include <unistd.h>
@@ -31,12 +33,20 @@ void init() {
     say("数据库已就绪。设置文件：" + Settings::path());
 }
 
+// Nobody could type one at the login: a NUL, a tab or a line feed moves on or ends the typing.
+bool holdsControls(const QString& text) {
+    return std::ranges::any_of(text, [](QChar each) { return each.category() == QChar::Other_Control; });
+}
+
 QString readLine() {
     std::string line;
     if (!std::getline(std::cin, line))
         throw Failure("没有读到密码。");
     if (line.ends_with('\r'))
         line.pop_back();
+    // Other bytes would become U+FFFD, and so would differ from the password given.
+    if (!QUtf8StringView(line).isValidUtf8())
+        throw Failure("密码不是 UTF-8 编码的文字。");
     return QString::fromStdString(line);
 }
 
@@ -62,11 +72,16 @@ QString readPassword() {
 void setUser(const QString& name) {
     if (name.trimmed().isEmpty())
         throw Failure("用户名不能为空。");
+    // U+FFFD stands for bytes of the name that are no UTF-8.
+    if (holdsControls(name) || name.contains(QChar::ReplacementCharacter))
+        throw Failure("用户名中不能有控制字符或无法识别的字节。");
     Database database(Settings::load(), hrCatalog);
     database.columnsOf("tus"); // fail before the password is asked for, not after
     const QString password = readPassword();
     if (password.trimmed().isEmpty())
         throw Failure("密码不能为空，也不能只有空格。");
+    if (holdsControls(password))
+        throw Failure("密码中不能有控制字符。");
     const QString hash = hashPassword(password);
     database.underRunLock([&] {
         if (database.execute("update tus set uspwd=? where usid=?", {hash, name}) == 0)

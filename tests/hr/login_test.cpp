@@ -9,6 +9,7 @@
 using namespace firm;
 using namespace firm::hr;
 using namespace firm::test;
+using namespace std::literals;
 
 class LoginTest : public QObject {
     Q_OBJECT
@@ -19,9 +20,15 @@ private slots:
         QCOMPARE(dbadmin({"user", "o'王"}, "old\n").exitCode, 0);
         QCOMPARE(dbadmin({"user", "o'王"}, "pa ss'\n").exitCode, 0);
         for (const auto& [name, password, refusal] :
-             {std::tuple("o'王", "\n", "密码不能为空"), std::tuple("o'王", " \t \n", "密码不能为空"),
-              std::tuple("", "x\n", "用户名不能为空"), std::tuple("  ", "x\n", "用户名不能为空")}) {
-            const Outcome refused = dbadmin({"user", name}, password);
+             {std::tuple("o'王", "\n"sv, "密码不能为空"), std::tuple("o'王", " \t \n"sv, "密码不能为空"),
+              std::tuple("", "x\n"sv, "用户名不能为空"), std::tuple("  ", "x\n"sv, "用户名不能为空"),
+              // Nobody could type them at the login: bytes that are no UTF-8 would be stored as U+FFFD.
+              std::tuple("o'王", "a\xff\n"sv, "密码不是 UTF-8"),
+              std::tuple("o'王", "ab\0cd\n"sv, "密码中不能有控制字符"),
+              std::tuple("o\t王", "x\n"sv, "用户名中不能有控制字符"),
+              std::tuple("o\uFFFD王", "x\n"sv, "用户名中不能有控制字符")}) {
+            const Outcome refused =
+                dbadmin({"user", name}, QByteArray(password.data(), qsizetype(password.size())));
             QCOMPARE(refused.exitCode, 1);
             QVERIFY2(refused.output.contains(refusal), qPrintable(refused.output));
         }

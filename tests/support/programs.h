@@ -10,9 +10,9 @@ struct Outcome {
 };
 
 // Runs one of the real programs to its end, on the current installation.
-Outcome runProgram(const QString& name, const QStringList& arguments, const QString& input = {});
+Outcome runProgram(const QString& name, const QStringList& arguments, const QByteArray& input = {});
 
-inline Outcome dbadmin(const QStringList& arguments, const QString& input = {}) {
+inline Outcome dbadmin(const QStringList& arguments, const QByteArray& input = {}) {
     return runProgram("dbadmin", arguments, input);
 }
 
