@@ -44,8 +44,18 @@ void readPaper(ReportTemplate& form, const QString& text) {
         words[1], {{"portrait", QPageLayout::Portrait}, {"landscape", QPageLayout::Landscape}});
 }
 
+// Each a column's name: an empty one would go into the query.
+QStringList namesIn(const QStringList& values) {
+    if (values.contains(QString()))
+        throw Failure("有空的字段名");
+    return values;
+}
+
 void readTotal(ReportTemplate& form, const QStringList& values) {
     expectCount(values, 2, 2);
+    // Without a label every row whose cell is empty would be a total.
+    if (values[0].isEmpty() || QString(values[1]).remove(' ').isEmpty())
+        throw Failure("缺少字段名或合计的文字");
     form.totalColumn = values[0];
     form.totalLabel = QString(values[1]).remove(' ');
 }
@@ -70,11 +80,15 @@ void startLine(ReportTemplate& form) {
     form.lines.emplace_back();
 }
 
-void readLine(ReportTemplate& form, const QString& line) {
+void readLine(ReportTemplate& form, const QString& line, QSet<QString>& keywordsSeen) {
     const qsizetype colon = line.indexOf(':');
     if (colon < 0)
         throw Failure("缺少冒号");
     const QString keyword = line.left(colon).trimmed();
+    // The later would stand in for the earlier without a word.
+    if (keyword != "column" && keyword != "line" && keywordsSeen.contains(keyword))
+        throw Failure(quoted(keyword) + "出现了两次");
+    keywordsSeen.insert(keyword);
     const QString text = line.mid(colon + 1).trimmed();
     QStringList values = text.split('|');
     for (QString& value : values)
@@ -83,7 +97,7 @@ void readLine(ReportTemplate& form, const QString& line) {
     if (keyword == "table")
         form.table = text;
     else if (keyword == "order")
-        form.order = values;
+        form.order = namesIn(values);
     else if (keyword == "title")
         form.title = text;
     else if (keyword == "paper")
@@ -121,13 +135,14 @@ bool isTableName(const QString& name) {
 
 ReportTemplate parseTemplate(const QString& text) {
     ReportTemplate form;
+    QSet<QString> keywordsSeen;
     int number = 0;
     for (const QString& rawLine : QString(text).remove(QChar::ByteOrderMark).split('\n')) {
         ++number;
         const QString line = rawLine.trimmed();
         try {
             if (!line.isEmpty() && !line.startsWith('#'))
-                readLine(form, line);
+                readLine(form, line, keywordsSeen);
         } catch (const Failure& failure) {
             throw Failure(QString("第 %1 行").arg(number) + failure.message());
         }

@@ -28,9 +28,10 @@
 //     column: total | 实发工资 | 14 | money
 //     column: | 签名 | 14 | left                  without a column the cell stays empty
 //
-// Only the table, the title and one column are required. Columns before the first "line:" stand at the left, as
-// tall as the whole row. Widths are proportions: every line is stretched to the width of the page, so lines whose
-// widths have the same sum line up. Money stands at the right, and is rounded where it has more than two decimals.
+// Only the table, the title and one column are required, and only "column" and "line" may be given twice. Columns
+// before the first "line:" stand at the left, as tall as the whole row. Widths are proportions: every line is
+// stretched to the width of the page, so lines whose widths have the same sum line up. Money stands at the right,
+// and is rounded where it has more than two decimals.
 //
 // A row is never split across pages and nothing is ever clipped. A figure too wide for its cell is set smaller;
 // any other text is wrapped once that would make it hard to read, over as many lines as it needs. Nothing is set

@@ -189,7 +189,16 @@ private slots:
             {list + "footing: {clerk}", "clerk"},
             {list + "empty: {clerk}", "clerk"},
             {list + "order: age", "age"},
-            {list + "table: nowhere", "nowhere"},
+            {QString(list).replace("table: pay", "table: nowhere"), "nowhere"},
+            // An empty name went into the query, an empty label took every row without a name for a total, and
+            // a second title or table stood in for the first.
+            {list + "order: unit |", "第 10 行"},
+            {list + "order:", "第 10 行"},
+            {list + "total: name |", "第 10 行"},
+            {list + "total: | 合计", "第 10 行"},
+            {list + "title: second", "第 10 行"},
+            {list + "table: other", "第 10 行"},
+            {list + "style: strips\nstyle: list", "第 11 行"},
         };
         for (const auto& [text, fault] : cases) {
             const QString message = failureOf([&] { f.report(text); });
