@@ -220,26 +220,38 @@ void Database::connect() {
     for (const QString& statement : engine_->sessionSetUp(access_))
         if (QSqlQuery query(**connection_); !query.exec(statement))
             fail(query.lastError());
-    if (const QString file = engine_->fileOf(catalog_); !file.isEmpty())
-        openedFile_ = identityOfFile(file);
+    for (const QString& file : QStringList{engine_->fileOf(catalog_)} + engine_->logFilesOf(catalog_))
+        if (const std::optional<FileIdentity> identity = file.isEmpty() ? std::nullopt : identityOfFile(file))
+            openedFiles_.emplace(file, *identity);
     undo.dismiss();
 }
 
 void Database::disconnect() {
     statements_.clear();
     connection_.reset();
-    openedFile_.reset();
+    openedFiles_.clear();
 }
 
 // SQLite goes on writing into the file that it has open when that has been deleted or moved, out of every other
-// client's sight, and it would be gone at the next start. One look at the path before each commit tells.
+// client's sight, and it would be gone at the next start; so into its log, where no client that opens the catalog
+// afterwards looks. One look at the paths before each commit tells. A log that was not there at the start is known
+// from the first write on.
 void Database::requireCatalogInPlace() {
-    const QString file = engine_->fileOf(catalog_);
-    if (file.isEmpty() || (openedFile_ && identityOfFile(file) == openedFile_))
-        return;
-    survives("rollback");
-    disconnect(); // the next action opens whatever file then lies at the path
-    throw Failure("数据库操作失败：" + explanationOf(Trouble::Moved, file).trimmed());
+    const QString catalogFile = engine_->fileOf(catalog_);
+    for (const QString& file : QStringList{catalogFile} + engine_->logFilesOf(catalog_)) {
+        if (file.isEmpty())
+            continue;
+        const std::optional<FileIdentity> identity = identityOfFile(file);
+        const auto opened = openedFiles_.find(file);
+        if (opened == openedFiles_.end() && file != catalogFile) {
+            if (identity)
+                openedFiles_.emplace(file, *identity);
+        } else if (opened == openedFiles_.end() || identity != opened->second) {
+            survives("rollback");
+            disconnect(); // the next action opens whatever file then lies at the path
+            throw Failure("数据库操作失败：" + explanationOf(Trouble::Moved, file).trimmed());
+        }
+    }
 }
 
 QSqlQuery& Database::run(const QString& sql, const Values& values) {

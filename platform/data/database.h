@@ -68,7 +68,7 @@ private:
     QString catalog_;
     Access access_;
     std::optional<Connection> connection_;
-    std::optional<FileIdentity> openedFile_; // of an embedded catalog
+    std::map<QString, FileIdentity> openedFiles_; // of an embedded catalog, and its log
     std::map<QString, QSqlQuery> statements_;
     std::map<QString, Columns> tables_;
     bool inTransaction_ = false;

@@ -121,6 +121,7 @@ public:
     size_t rowsPerStatement() const override { return 50; }
 
     QString fileOf(const QString& catalog) const override { return QDir::toNativeSeparators(pathOf(catalog)); }
+    QStringList logFilesOf(const QString& catalog) const override { return {fileOf(catalog) + "-wal"}; }
 
 private:
     QString pathOf(const QString& catalog) const { return folder_.absoluteFilePath(catalog + ".db"); }

@@ -6,6 +6,8 @@
 #include "tests/support/installation.h"
 #include "tests/support/test_main.h"
 
+#include <unistd.h>
+
 using namespace firm;
 using namespace firm::test;
 
@@ -255,6 +257,29 @@ private slots:
             failureOf([&] { Database(f.settings, payrollCatalog).hasTable("vupayroll"); }),
             "数据库操作失败：数据库文件 " + catalog +
                 " 已损坏，无法使用。请关闭所有客户端，用备份的文件替换它，然后再试。\nfile is not a database");
+    }
+
+    // SQLite goes on writing into the log that it has open, where no client that opens the catalog afterwards
+    // looks.
+    void aCatalogWhoseLogWasDeletedStoresNothing() {
+        if (onPostgres())
+            QSKIP("the server keeps the files");
+        Items f;
+        f.station.insert("item", {{"code", "d"}, {"amount", 4}});
+        const QString log = f.station.engine().fileOf(hrCatalog) + "-wal";
+        const QString elsewhere = log + ".elsewhere";
+        QVERIFY(link(QFile::encodeName(log), QFile::encodeName(elsewhere)) == 0 && QFile::remove(log));
+        QCOMPARE(
+            failureOf([&] {
+                f.station.insert("item", {{"code", "e"}, {"amount", 5}});
+            }),
+            "数据库操作失败：数据库文件 " + log +
+                " 已不在原处：它被删除、移走或换成了另一个文件，这次的操作没有保存。请关闭所有客户端，把它放回原处"
+                "，或用备份的文件替换它，然后再试。");
+        QVERIFY(QFile::rename(elsewhere, log));
+        QCOMPARE(f.stored(), "a|1 b|2 c|3 d|4");
+        f.station.insert("item", {{"code", "e"}, {"amount", 5}});
+        QCOMPARE(f.stored(), "a|1 b|2 c|3 d|4 e|5");
     }
 
     void aRefusedServerIsNotRepeated() {
