@@ -167,6 +167,9 @@ Settings Settings::defaults() {
 }
 
 Settings Settings::load() {
+    // A folder in its place is not missing: dbadmin init would leave it there, and send the clerk back to itself.
+    if (const QFileInfo file(path()); file.exists() && !file.isFile())
+        throw Failure("设置文件 " + path() + " 不是文件。\n请把它移走或改名，再运行 dbadmin init。");
     if (!QFileInfo(path()).isFile())
         throw Failure("找不到设置文件 " + path() + "\n请先运行 dbadmin init。");
     const QByteArray text = readFile(path());

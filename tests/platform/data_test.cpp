@@ -369,6 +369,10 @@ private slots:
 
         QFile::remove(Settings::path());
         QVERIFY(failureOf(Settings::load).contains(Settings::path()));
+        createFolder(Settings::path()); // not taken for a missing file, which dbadmin init would write
+        QCOMPARE(failureOf(Settings::load),
+                 "设置文件 " + Settings::path() + " 不是文件。\n请把它移走或改名，再运行 dbadmin init。");
+        QVERIFY(QDir().rmdir(Settings::path()));
     }
 };
 
