@@ -27,6 +27,10 @@ QString explanationOf(Trouble trouble, const QString& file) {
                " 已不在原处：它被删除、移走或换成了另一个文件，这次的操作没有保存。请关闭所有客户端，把它放回原处"
                "，"
                "或用备份的文件替换它，然后再试。\n";
+    case Trouble::Emptied:
+        return "数据库文件 " + file +
+               " 中没有任何数据表：它被清空了，或换成了另一个文件。请关闭所有客户端，用备份的文件替换它，然后再试"
+               "。\n";
     case Trouble::Damaged:
         return "数据库文件 " + file + " 已损坏，无法使用。请关闭所有客户端，用备份的文件替换它，然后再试。\n";
     case Trouble::Busy:
@@ -208,6 +212,8 @@ const Columns& Database::columnsOf(const QString& table) {
     for (const Row& row : rows(engine_->columnsQuery(), {table}))
         if (row[0].text() != rowId)
             columns.push_back({row[0].text(), typeDeclaredAs(row[1].text())});
+    if (columns.empty() && isEmptied())
+        throw Failure("数据库操作失败：" + explanationOf(Trouble::Emptied, engine_->fileOf(catalog_)).trimmed());
     if (columns.empty())
         throw Failure("数据库 " + catalog_ + " 中没有数据表 " + table + "\n请运行 dbadmin init。");
     return tables_.emplace(table, Columns(std::move(columns))).first->second;
@@ -343,10 +349,19 @@ bool Database::wasCommitted(const Values& identity) {
     throw UnknownOutcome();
 }
 
+// SQLite takes an emptied file for a catalog without tables, which dbadmin init, unlike a server's, never leaves:
+// told to run it, the clerk would make a new one in its place.
+bool Database::isEmptied() {
+    return !engine_->fileOf(catalog_).isEmpty() && connection_ && (*connection_)->isOpen() &&
+           (*connection_)->tables().isEmpty();
+}
+
 void Database::fail(const QSqlError& error) {
     Trouble trouble = engine_->troubleOf(error.nativeErrorCode());
     if (trouble == Trouble::Other && !(*connection_)->isOpen())
         trouble = Trouble::ConnectionLost;
+    if (trouble == Trouble::Other && isEmptied())
+        trouble = Trouble::Emptied;
     // A connection that was opened to read only is refused a write by its own rights, not by its file.
     if (trouble == Trouble::Unwritable && access_ == Access::ReadOnly)
         trouble = Trouble::Forbidden;

@@ -56,6 +56,7 @@ private:
     void connect();
     void disconnect();
     void requireCatalogInPlace();
+    bool isEmptied();
     QSqlQuery& run(const QString& sql, const Values& values);
     QSqlQuery& runOnce(const QString& sql, const Values& values);
     Values ask(const QString& sql, const Values& values);

@@ -10,7 +10,7 @@ namespace firm {
 enum class Access { ReadWrite, ReadOnly };
 
 // The failures of a statement that a clerk can do something about.
-enum class Trouble { Other, Busy, ConnectionLost, Forbidden, DiskFull, Unwritable, Damaged, Moved };
+enum class Trouble { Other, Busy, ConnectionLost, Forbidden, DiskFull, Unwritable, Damaged, Moved, Emptied };
 
 // Everything in which SQLite and PostgreSQL differ.
 class Engine {

@@ -252,6 +252,15 @@ private slots:
                          " 所在的磁盘是只读的。请管理员换一个文件夹，或让这个磁盘可以写入。");
             QVERIFY2(message.section(u'\n', 1).contains("readonly database"), qPrintable(message));
         }
+        // Emptied, SQLite takes it for a catalog without tables, and dbadmin init would make it a new one.
+        writeFile(catalog, "");
+        const QString emptied =
+            "数据库操作失败：数据库文件 " + catalog +
+            " 中没有任何数据表：它被清空了，或换成了另一个文件。请关闭所有客户端，用备份的文件替换它"
+            "，然后再试。";
+        QCOMPARE(failureOf([&] { Database(f.settings, payrollCatalog).count(Select("vupayroll")); }),
+                 emptied + "\nno such table: vupayroll");
+        QCOMPARE(failureOf([&] { Database(f.settings, payrollCatalog).columnsOf("vupayroll"); }), emptied);
         writeFile(catalog, QByteArray("SQLite format 3").leftJustified(4096, 'x'));
         QCOMPARE(
             failureOf([&] { Database(f.settings, payrollCatalog).hasTable("vupayroll"); }),
