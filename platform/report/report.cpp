@@ -35,6 +35,11 @@ Report::Report(Database& database, const QString& templatePath, Record fields)
     : name_(QFileInfo(templatePath).completeBaseName()), fields_(std::move(fields)) {
     if (!QFileInfo(templatePath).isFile())
         throw Failure("找不到报表模板 " + templatePath + "\n运行 dbadmin init 可以把缺少的模板放回。");
+    // It is read whole, and a file of hundreds of megabytes would hold the client for seconds and take gigabytes.
+    constexpr qint64 mostBytes = 1 << 20;
+    if (const qint64 size = QFileInfo(templatePath).size(); size > mostBytes)
+        throw Failure("无法使用报表模板 " + templatePath +
+                      QString("：文件太大（%1 字节），不是报表模板").arg(size));
     const QByteArray bytes = readFile(templatePath);
     try {
         if (!bytes.isValidUtf8())

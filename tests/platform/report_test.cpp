@@ -204,6 +204,12 @@ private slots:
             const QString message = failureOf([&] { f.report(text); });
             QVERIFY2(message.contains("pay.rpt") && message.contains(fault), qPrintable(message));
         }
+        // Read whole, one of 440 MB held the client for 9 seconds and took 4 GB.
+        writeFile(f.path("pay.rpt"), list.toUtf8() + QByteArray("# a remark\n").repeated(100'000));
+        QCOMPARE(failureOf([&] {
+                     Report(f.hr, f.path("pay.rpt"), {{"kind", ""}});
+                 }),
+                 "无法使用报表模板 " + f.path("pay.rpt") + "：文件太大（1100259 字节），不是报表模板");
         writeFile(f.path("gbk.rpt"), list.toUtf8() + "title: \xd0\xbd\xd7\xca");
         QVERIFY(failureOf([&] { Report(f.hr, f.path("gbk.rpt"), {{"kind", ""}}); }).contains("UTF-8"));
         QVERIFY(failureOf([&] { Report(f.hr, f.path("lost.rpt")); }).contains("lost.rpt"));
