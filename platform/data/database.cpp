@@ -205,6 +205,11 @@ bool Database::hasTable(const QString& table) {
     return !rows(engine_->columnsQuery(), {table}).empty();
 }
 
+bool Database::holdsNoTable() {
+    rows("select 1", {}); // connects
+    return (*connection_)->tables().isEmpty();
+}
+
 const Columns& Database::columnsOf(const QString& table) {
     if (const auto known = tables_.find(table); known != tables_.end())
         return known->second;

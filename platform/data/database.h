@@ -46,6 +46,7 @@ public:
     void underRunLock(const Handler& work);
 
     bool hasTable(const QString& table);
+    bool holdsNoTable();
     const Columns& columnsOf(const QString& table); // without the hidden key
     const Engine& engine() const { return *engine_; }
 

@@ -30,17 +30,32 @@ QString indexStatement(const Engine& engine, const QRegularExpressionMatch& inde
            index.captured(3) + " (" + columns.join(", ") + u')';
 }
 
+const QRegularExpression createTable(R"(^create table (\w+) \((.*)\)$)",
+                                     QRegularExpression::DotMatchesEverythingOption);
+
+QStringList statementsOf(const QString& schema) {
+    static const QRegularExpression comment("--[^\n]*");
+    QStringList statements = QString(schema).remove(comment).split(u';');
+    for (QString& statement : statements)
+        statement = statement.trimmed();
+    return statements;
+}
+
 } // namespace
 
+QStringList tablesOf(const QString& schema) {
+    QStringList tables;
+    for (const QString& statement : statementsOf(schema))
+        if (const auto table = createTable.match(statement); table.hasMatch())
+            tables << table.captured(1);
+    return tables;
+}
+
 void createMissingTables(Database& database, const QString& schema) {
-    static const QRegularExpression comment("--[^\n]*");
-    static const QRegularExpression createTable(R"(^create table (\w+) \((.*)\)$)",
-                                                QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression createIndex(R"(^create (unique )?index (\w+) on (\w+) \(([\w, ]*)\)$)");
     database.underRunLock([&] {
         bool tableIsNew = false;
-        for (const QString& text : QString(schema).remove(comment).split(u';')) {
-            QString statement = text.trimmed();
+        for (QString statement : statementsOf(schema)) {
             if (const auto table = createTable.match(statement); table.hasMatch()) {
                 tableIsNew = !database.hasTable(table.captured(1));
                 statement = createStatement(database.engine(), table.captured(1), table.captured(2));

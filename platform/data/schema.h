@@ -11,4 +11,7 @@ namespace firm {
 // "create table" (its indexes and starting rows) belong to that table. The hidden key is added here.
 void createMissingTables(Database& database, const QString& schema);
 
+// The tables that the schema file creates.
+QStringList tablesOf(const QString& schema);
+
 } // namespace firm

@@ -214,6 +214,23 @@ private slots:
                  qPrintable(refused.output));
         QVERIFY(!QFile::exists(QDir::current().filePath("pelnor.db")));
     }
+
+    // The client asks for dbadmin init, which would add the HR tables beside the payroll's.
+    void dbadminInitAddsNoTablesToAnotherCatalog() {
+        if (onPostgres())
+            QSKIP("the server keeps the files");
+        HrFixture f;
+        const QString catalog = f.hr.engine().fileOf(hrCatalog);
+        for (const QString& file : {catalog, catalog + "-wal", catalog + "-shm"})
+            QFile::remove(file);
+        QVERIFY(QFile::copy(f.hr.engine().fileOf(payrollCatalog), catalog));
+        const Outcome refused = dbadmin({"init"});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.output,
+                 "dbadmin: 数据库 pelnor 中的数据表没有一个是它自己的，它可能换成了另一个数据库（文件 " + catalog +
+                     "）。\n请检查设置和文件，用备份的文件替换它，然后再运行 dbadmin init。\n");
+        QVERIFY(!Database(f.settings, hrCatalog).hasTable("tus"));
+    }
 };
 
 PELNOR_TEST_MAIN(LoginTest)
