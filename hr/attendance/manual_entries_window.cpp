@@ -141,9 +141,12 @@ void Fmkqwrite::find() {
 }
 
 void Fmkqwrite::check() {
-    for (const Box* box : std::vector<Box*>{Textzgid, textkqlname, Text1, Text2, Text3, Text4, Textctime})
+    const Refusal incomplete("有为空的项目", Textzgid, "请输入完整的数据");
+    for (const Box* box : std::vector<Box*>{Textzgid, textkqlname})
         if (box->isEmpty())
-            throw Refusal("有为空的项目", Textzgid, "请输入完整的数据");
+            throw incomplete;
+    for (Box* box : std::vector<Box*>{Text1, Text2, Text3, Text4, Textctime})
+        numberIn(box, incomplete); // blanks alone are no time either
     copies.requireMatched(database);
 }
 

@@ -41,9 +41,10 @@ void Formlosskq::search() {
 }
 
 double Formlosskq::typedMinute() const {
-    if (Texttimeh->isEmpty() || Texttimem->isEmpty())
-        throw Refusal("时间输入错误");
-    return 60 * *wholeNumberIn(Texttimeh, 0, 23) + *wholeNumberIn(Texttimem, 0, 59);
+    const auto timeIn = [](TextBox* box, int largest) {
+        return wholeNumberIn(box, 0, largest, Refusal("时间输入错误", box));
+    };
+    return 60 * timeIn(Texttimeh, 23) + timeIn(Texttimem, 59);
 }
 
 } // namespace firm::hr

@@ -3,7 +3,6 @@
 #include "hr/frame/month_box.h"
 #include "hr/monthend/summary_columns.h"
 #include "hr/monthend/summary_run.h"
-#include "platform/text/text.h"
 #include "platform/ui/application.h"
 
 #include <algorithm>
@@ -55,11 +54,9 @@ void Fmkqcount::load() {
 
 void Fmkqcount::summarise() {
     const Month month = monthIn(Textmonth, openedOn_);
-    if (trimBlanks(Textpkq->text()).isEmpty())
-        throw Refusal("请输入应出勤天数", Textpkq);
+    const int days = month.isValid() ? month.days().days() : 31;
+    const int daysToWork = wholeNumberIn(Textpkq, 0, days, Refusal("请输入应出勤天数", Textpkq));
     if (month.isValid()) {
-        const int days = month.days().days();
-        const int daysToWork = *wholeNumberIn(Textpkq, 0, days);
         const BusyCursor busy;
         rows.requery(); // writes a row still being typed, so that the run adds no second one for its employee
         summariseMonth(database, month, daysToWork, PBar1->reporterWith(PBar2, days));

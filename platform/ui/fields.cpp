@@ -87,6 +87,18 @@ std::optional<int> wholeNumberIn(Box* box, int low, int high) {
     }
 }
 
+double numberIn(Box* box, const Refusal& whenEmpty) {
+    if (const std::optional<double> number = numberIn(box))
+        return *number;
+    throw whenEmpty;
+}
+
+int wholeNumberIn(Box* box, int low, int high, const Refusal& whenEmpty) {
+    if (const std::optional<int> number = wholeNumberIn(box, low, high))
+        return *number;
+    throw whenEmpty;
+}
+
 void Fields::bind(const std::vector<Field>& fields) {
     fields_.insert(fields_.end(), fields.begin(), fields.end());
 }

@@ -38,6 +38,9 @@ std::optional<double> storableTotal(double total);
 std::optional<int> wholeNumberIn(const QString& text, int low, int high);
 // The same, read from a box for a run or a lookup; the refusal names the box.
 std::optional<int> wholeNumberIn(Box* box, int low, int high);
+// For a box that must hold a number: one that is empty, or holds blanks alone, is refused with `whenEmpty`.
+double numberIn(Box* box, const Refusal& whenEmpty);
+int wholeNumberIn(Box* box, int low, int high, const Refusal& whenEmpty);
 
 struct Field {
     Box* box;

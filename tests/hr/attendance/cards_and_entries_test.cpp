@@ -343,6 +343,12 @@ private slots:
         expectNotice("考勤类别：“事假”不是编号，请输入编号或从列表中选择");
         window.click("Cmdaction3");
         window.type("textkqlname", "B2");
+        window.type("Text4", " "); // blanks are no minute, and no 0 either
+        window.click("Cmdaction5");
+        expectSaveQuestion(Yes);
+        expectNotice("有为空的项目", "请输入完整的数据");
+        window.click("Cmdaction3");
+        window.type("Text4", "0");
 
         // The third row clashes, after two have been written.
         insertRows(f.hr, "kqwrite", "wdate", {{"2003-6-4"}});

@@ -88,6 +88,14 @@ private slots:
         expectNotice("时间输入错误");
         window.click("Command1");
         window.type("Textdate1", "2003-5-9\n2003-5-9");
+        // Blanks are no time either, in whichever box.
+        for (const auto& [hour, minute] : {std::pair{" ", "0"}, std::pair{"8", "  "}}) {
+            window.type("Texttimeh", hour);
+            window.type("Texttimem", minute);
+            expectNotice("时间输入错误");
+            window.click("Command1");
+            QCOMPARE(window.focus(), QString(hour) == " " ? "Texttimeh" : "Texttimem");
+        }
         for (const auto& [box, typed, message] : std::vector<std::tuple<QString, QString, QString>>{
                  {"Texttimeh", "8:30", "时间 时：“8:30”不是数字"},
                  {"Texttimeh", "24", "时间 时：请输入 0 到 23 之间的整数"},

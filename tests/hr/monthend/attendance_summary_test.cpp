@@ -80,8 +80,11 @@ private slots:
         QCOMPARE(window.text("Textmonth"), "1");
         f.today = {2004, 2, 1};
         window.type("Textmonth", "12");
-        expectNotice("请输入应出勤天数");
-        window.click("Command1");
+        for (const char* blank : {"", "  "}) {
+            window.type("Textpkq", blank);
+            expectNotice("请输入应出勤天数");
+            window.click("Command1");
+        }
         for (const auto& [typed, refusal] :
              std::vector<std::pair<QString, QString>>{{"-5", "应出勤天数：请输入 0 到 31 之间的整数"},
                                                       {"32", "应出勤天数：请输入 0 到 31 之间的整数"},
