@@ -27,12 +27,17 @@ Fmkqcount::Fmkqcount(Client& hrClient)
       DG1(editableGrid("DG1", listColumns())) {
     identifyByEmployeeMonth("kqmonth");
     holdEmployeeNumbersIn("zgid");
-    Textzgid->keyDown.add([this] { EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database); });
-    CodeBoxLookup(database, departments, Textbmname->code, Textbmname, WhenUnknown::EmptyTheName);
-    // Without its month no list could show the row again, nor delete it.
+    // A save stores the employee that the boxes show, as it stores the cells.
+    fields.bind({{Textzgid, "zgid"}, {Textzgname, "zgname"}, {Textbmname, "bmid"}});
+    Textzgid->keyDown.add([this] {
+        if (EmployeeLookup{Textzgid, Textzgname, Textbmname}.show(database).key != 0)
+            copies_.matched();
+    });
     DG1->edited.add([this] {
+        // Without its month no list could show the row again, nor delete it.
         if (rows.isAdding() && rows["kqmonth"].text().isEmpty())
             rows.edit("kqmonth", listedMonth_);
+        showEmployee(); // the boxes follow the cells, so that the save does not undo them
     });
     setContent({
         toolbar(),
@@ -72,11 +77,27 @@ void Fmkqcount::list(Month month, const Select& rowsOfMonth) {
 }
 
 void Fmkqcount::showRow() {
-    if (!rows.hasRow()) {
+    if (rows.hasRow())
+        showEmployee();
+    else
         Textzgid->setText("");
-    } else if (!rows["zgid"].text().isEmpty()) {
-        displayAll({{Textzgid, rows["zgid"]}, {Textzgname, rows["zgname"]}, {Textbmname->code, rows["bmid"]}});
-    }
+}
+
+void Fmkqcount::showEmployee() {
+    copies_.matched();
+    const QString department = rows["bmid"].text();
+    displayAll({{Textzgid, rows["zgid"]}, {Textzgname, rows["zgname"]}});
+    // An unknown department shows no name, and is kept as it is.
+    Textbmname->displayNamed(department, departments.nameOf(database, department).value_or(""));
+}
+
+void Fmkqcount::prepareEntry() {
+    fields.clear();
+    moveFocusTo(DG1);
+}
+
+void Fmkqcount::check() {
+    copies_.requireMatched(database);
 }
 
 // The days to be worked lie within the row's month, whether typed for the run or into a cell.

@@ -17,7 +17,9 @@ private:
     void list(Month month, const Select& rowsOfMonth);
 
     void showRow() override;
-    void prepareEntry() override { moveFocusTo(DG1); }
+    void showEmployee();
+    void prepareEntry() override;
+    void check() override;
     void refresh() override;
     void find() override;
     void checkWritten(const Row& stored, const Row& written) override;
@@ -29,6 +31,7 @@ private:
     TextBox* Textzgid = textBox("Textzgid", 9);
     TextBox* Textzgname = textBox("Textzgname");
     CodedBox* Textbmname = codedBox("Textbmname", "Textbmid", departments);
+    EmployeeCopies copies_{Textzgid, {Textzgname, Textbmname}};
     Grid* DG1;
     ProgressBar* PBar1 = progressBar("PBar1");
     ProgressBar* PBar2 = progressBar("PBar2");

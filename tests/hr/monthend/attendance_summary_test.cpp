@@ -218,6 +218,46 @@ private slots:
         QCOMPARE(tableText(f.hr, "kqcount", "zgid pkq").mid(0, 2), (QStringList{"0002|30", "0001|21"}));
     }
 
+    // 修改 and the number box above the list: the row takes that employee, or the save says why not.
+    void aSaveStoresTheEmployeeThatTheBoxesShow() {
+        AttendanceFixture f;
+        summariseMonth(f.hr, {2003, 6}, 21);
+        const OpenWindow window = f.open<Fmkqcount>();
+        const auto stored = [&] { return tableText(f.hr, "kqcount", "zgid zgname bmid").join(u' '); };
+        const QString asRun = "0002|李四|02 0001|张三|01 0003|王五|01";
+        window.clickCell("DG1", 1, 4);
+        window.click("修改");
+        window.type("Textzgid", "0001\n");
+        QCOMPARE(window.texts("Textzgname Textbmname"), "张三|生产部");
+        expectSaveQuestion(Yes);
+        expectNotice("0001 张三 在 2003-6 已有汇总记录，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(window.texts("Textzgid Textzgname"), "0001|张三");
+        QCOMPARE(stored(), asRun);
+
+        window.type("Textzgid", "0004"); // not looked up: the name is not 0004's yet
+        QCOMPARE(window.text("Textzgname"), "");
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        expectNotice("工号：请按回车键调出这名员工，记录没有保存。");
+        window.click("保存");
+        QCOMPARE(stored(), asRun);
+        window.type("Textzgid", "0004\n");
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(stored(), "0004|赵六|01 0001|张三|01 0003|王五|01");
+
+        // What is typed into the cells shows in the boxes, and the save keeps it.
+        window.clickCell("DG1", 2, 1);
+        window.keys("王五甲");
+        QCOMPARE(window.texts("Textzgid Textzgname"), "0003|王五甲");
+        window.click("修改");
+        expectSaveQuestion(Yes);
+        window.click("保存");
+        QCOMPARE(stored(), "0004|赵六|01 0001|张三|01 0003|王五甲|01");
+    }
+
     void rowsAreCorrectedInTheirCells() {
         AttendanceFixture f;
         summariseMonth(f.hr, {2003, 6}, 21);
@@ -235,8 +275,9 @@ private slots:
         window.click("保存");
 
         window.click("新建");
-        QCOMPARE(window.text("Textzgid"), "0002");
+        QCOMPARE(window.texts("Textzgid Textzgname"), "|"); // a save stores them, so no one else's stays
         window.keys("0004\n临时工\n01\n廿");
+        QCOMPARE(window.texts("Textzgid Textzgname Textbmname"), "0004|临时工|生产部");
         expectSaveQuestion(Yes);
         expectFailure("应出勤天数");
         window.click("保存");
