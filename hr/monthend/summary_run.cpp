@@ -32,12 +32,15 @@ QHash<QString, MonthTally> tallies(Database& database, DateRange days) {
 
 } // namespace
 
-void summariseMonth(Database& database, Month month, int daysToWork, const Progress& progress) {
+SummaryOutcome summariseMonth(Database& database, Month month, int daysToWork, const Progress& progress) {
     const QString key = month.summaryKey();
+    SummaryOutcome outcome;
     database.underRunLock([&] {
         const Rows employees = database.rows(Select("tzg")
                                                  .columns({"zgid", "zgname", "bmid"})
                                                  .where("jobid not in ('w8','w10','w11','w12') and zgid<>''"));
+        outcome = {.employees = int(employees.size()),
+                   .withoutPosition = database.count(Select("tzg").where("jobid is null and zgid<>''"))};
         QSet<QString> summarised = keysIn(database, Select("kqcount").whereEquals("kqmonth", key), "zgid");
         const QHash<QString, MonthTally> months = tallies(database, month.days());
         BulkWriter writer(database, "kqcount",
@@ -75,6 +78,7 @@ void summariseMonth(Database& database, Month month, int daysToWork, const Progr
         }
         writer.finish();
     });
+    return outcome;
 }
 
 } // namespace firm::hr

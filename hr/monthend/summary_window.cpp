@@ -61,14 +61,26 @@ void Fmkqcount::summarise() {
     const Month month = monthIn(Textmonth, openedOn_);
     const int days = month.isValid() ? month.days().days() : 31;
     const int daysToWork = wholeNumberIn(Textpkq, 0, days, Refusal("请输入应出勤天数", Textpkq));
-    if (month.isValid()) {
+    if (!month.isValid()) {
+        notify("错误的日期");
+        list(month, summaryOf(month));
+        return;
+    }
+    SummaryOutcome outcome;
+    {
         const BusyCursor busy;
         rows.requery(); // writes a row still being typed, so that the run adds no second one for its employee
-        summariseMonth(database, month, daysToWork, PBar1->reporterWith(PBar2, days));
-    } else {
-        notify("错误的日期");
+        outcome = summariseMonth(database, month, daysToWork, PBar1->reporterWith(PBar2, days));
+        list(month, summaryOf(month));
     }
-    list(month, summaryOf(month));
+    // Those whom the run leaves out are not left out in silence.
+    const QString withoutPosition =
+        QString("%1 名员工没有职务，没有汇总。请在员工档案中填写职务后再处理一次。").arg(outcome.withoutPosition);
+    if (outcome.employees == 0)
+        notify("没有可以汇总的员工，没有生成汇总记录。" +
+               (outcome.withoutPosition > 0 ? "\n" + withoutPosition : QString()));
+    else if (outcome.withoutPosition > 0)
+        notify("处理完毕。\n" + withoutPosition);
 }
 
 void Fmkqcount::list(Month month, const Select& rowsOfMonth) {

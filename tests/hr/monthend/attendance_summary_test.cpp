@@ -68,6 +68,7 @@ private slots:
         const OpenWindow window = f.open<Fmkqcount>();
         insertRows(f.hr, "tzg", "zgid jobid", {{"0007", "w1"}});
         window.type("Textmonth", "5\t20");
+        expectNotice("处理完毕。\n1 名员工没有职务，没有汇总。请在员工档案中填写职务后再处理一次。");
         window.click("Command1");
         QCOMPARE(window.rows("DG1"), (QStringList{"0001|张三|01|22|0|2.5|1.5|2|0|0|0|3|4|2|9|6|7|8|5|15.5|2003-5",
                                                   "0007|||20|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|2003-5"}));
@@ -121,6 +122,26 @@ private slots:
         QCOMPARE(window.rows("DG1").size(), 0);
         window.click("刷新");
         QCOMPARE(window.rows("DG1").size(), 3);
+    }
+
+    void whoeverTheRunLeavesOutIsToldOf() {
+        AttendanceFixture f;
+        const OpenWindow window = f.open<Fmkqcount>();
+        window.type("Textmonth", "6\t21");
+        const QString noPosition = "名员工没有职务，没有汇总。请在员工档案中填写职务后再处理一次。";
+        const QString nobody = "没有可以汇总的员工，没有生成汇总记录。";
+        f.hr.execute("update tzg set jobid=null where zgid in ('0001','0003')");
+        expectNotice("处理完毕。\n2 " + noPosition);
+        window.click("Command1");
+        QCOMPARE(window.rows("DG1").size(), 1);
+        f.hr.execute("delete from kqcount");
+        f.hr.execute("update tzg set jobid=null");
+        expectNotice(nobody + "\n4 " + noPosition);
+        window.click("Command1");
+        f.hr.execute("delete from tzg");
+        expectNotice(nobody);
+        window.click("Command1");
+        QCOMPARE(window.rows("DG1").size() + tableText(f.hr, "kqcount").size(), 0);
     }
 
     void theLastCorrectionIsNotLost() {
