@@ -206,6 +206,8 @@ bool RowEditor::save() {
         stored = checkAndStore();
     } catch (const Refusal&) {
         browse();
+        if (isNewEntry())
+            rows.declineSave(); // as after No: a click on a stored row gives the entry up
         throw;
     }
     enter(State::Browsing);
@@ -389,9 +391,11 @@ void RowEditor::writePending() {
     grid_->writePending();
 }
 
-// Whether by 退出 or by the frame.
+// Whether by 退出 or by the frame. A new entry that was typed into its row and set aside is asked about too, so
+// that it is neither lost in silence nor, refused, kept from closing.
 void RowEditor::beforeClosing() {
-    if (!canSave()) {
+    const bool typedEntryAside = isNewEntry() && rows.isAdding() && rows.isEdited();
+    if (!canSave() && !typedEntryAside) {
         writePending(); // as any other way of leaving the row would
     } else if (confirm("data changed ,save it?", "update data?")) {
         checkBeforeAsking();

@@ -35,6 +35,8 @@ public:
     int position() const { return position_; }
     bool hasRow() const { return position_ >= 0 && position_ < rowsKnown(); }
     bool isAdding() const;
+    // The current row holds typing that is not written yet, declined or not.
+    bool isEdited() const { return !edits_.empty(); }
     Bookmark bookmark() const;
 
     // Of the current row, with its pending edits; null without a current row. A row not yet read is null too.

@@ -102,6 +102,36 @@ private slots:
                  (QStringList{"1|11|0|13|30", "2|18|0|19|0"}));
     }
 
+    // By a click on a stored row, or by No to the closing question of 返回 or of the frame.
+    void aRefusedMealWindowCanBeGivenUp() {
+        HrFixture f;
+        insertRows(f.hr, "fttime", "fttid fttname stimeh stimem etimeh etimem settime",
+                   {{"1", "中餐", 11, 0, 13, 30, 600}, {"2", "晚餐", 17, 0, 19, 0, 1080}});
+        const QStringList stored = tableText(f.hr, "fttime");
+        for (const QString way : {"click", "返回", "frame"}) {
+            const OpenWindow window = f.open<Formfttime>();
+            window.click("Cmdaction0");
+            window.type("Text1", "1\t夜餐\t22");
+            expectSaveQuestion(Yes);
+            expectNotice("“1”已是“中餐”的编号，记录没有保存。");
+            window.click("Cmdaction3");
+            if (way == "click") {
+                window.clickCell("DataGrid1", 1);
+                QCOMPARE(window.rows("DataGrid1").size(), 2);
+                QCOMPARE(window.texts(windowBoxes), "2|晚餐|17|0|19|0|1080");
+                window.click("Command1");
+            } else {
+                expectClosingQuestion(No);
+                if (way == "frame")
+                    window.closeByFrame();
+                else
+                    window.click("Command1");
+            }
+            QVERIFY(!isOpen("Formfttime"));
+            QCOMPARE(tableText(f.hr, "fttime"), stored);
+        }
+    }
+
     void aMealWindowTypedWithoutARowIsNotLostInSilence() {
         HrFixture f;
         const OpenWindow window = f.open<Formfttime>();
