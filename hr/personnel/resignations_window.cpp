@@ -45,11 +45,11 @@ void Formlz::lookUpEmployee() {
 }
 
 void Formlz::resignEmployee() {
-    if (!confirm("你确信该员工离职", "员工离职"))
-        return;
     const std::optional<QDate> leavingDate = parseDate(Text1->text());
     if (!leavingDate)
-        throw Refusal("日期录入有误");
+        throw Refusal("日期录入有误"); // before the question, which it would otherwise make pointless
+    if (!confirm("你确信该员工离职", "员工离职"))
+        return;
     const std::optional<qint64> added = resign(database, lookedUp_, Textzgid->text(), *leavingDate);
     if (!added)
         throw Refusal("没有查到该员工。请输入在职员工的工号并按回车键，核对姓名后再办理离职。", Textzgid);

@@ -37,8 +37,11 @@ private slots:
         window.type("Textzgid", "0001\n");
         QCOMPARE(window.texts("Textzgname Textbmname Textbmid"), "张三|生产部|01");
         QCOMPARE(window.focus(), "Textzgid");
-        window.type("Text1", "2003-2-30");
-        resign(window, "日期录入有误");
+        for (const char* wrong : {"2003-2-30", "", "明天"}) {
+            window.type("Text1", wrong);
+            expectNotice("日期录入有误"); // and no question before it
+            window.click("Command1");
+        }
         window.type("Text1", "2003/6/9");
         expectQuestion("你确信该员工离职", "员工离职", No);
         window.click("Command1");
