@@ -173,6 +173,7 @@ bool RowEditor::deleteAfterQuestion() {
     if (isNewEntry())
         enter(State::Browsing);
     rows.remove();
+    enter(State::Browsing); // a change that was being made went with its row: nothing is left to save
     return true;
 }
 

@@ -130,6 +130,29 @@ private slots:
         check(f.open<Fmbanl>(), "tbanl", "banlid", "DG1");
     }
 
+    // In 部门档案 and 学历设定 a click in the grid offers the save; a delete that was confirmed leaves nothing to
+    // save.
+    void nothingIsAskedOnClosingAfterADelete() {
+        HrFixture f;
+        const auto check = [&](const OpenWindow& window, const QString& name, const QString& table,
+                               const QString& columns) {
+            insertRows(f.hr, table, columns, {{"01", "甲"}, {"02", "乙"}});
+            window.click("Cmdaction2");
+            window.clickCell("DataGrid1", 0);
+            expectDeleteQuestion(No);
+            window.click("Cmdaction1");
+            QCOMPARE(window.enabled("Cmdaction3"), "Cmdaction3");
+            expectDeleteQuestion(Yes);
+            window.click("Cmdaction1");
+            QCOMPARE(window.enabled("Cmdaction3"), "");
+            window.click("Command1");
+            QVERIFY(!isOpen(name));
+            QCOMPARE(tableText(f.hr, table, columns), QStringList{"02|乙"});
+        };
+        check(f.open<Fmbm>(), "Fmbm", "tbm", "bmid bmname");
+        check(f.open<Fmstudy>(), "Fmstudy", "tstudy", "studyid studyname");
+    }
+
     void rowsStoredTwiceCanBeCorrectedAndDeleted() {
         Positions f;
         insertRows(f.hr, "tjob", "jobid jobname", {{"j2", "副组长"}});
