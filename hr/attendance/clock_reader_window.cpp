@@ -11,14 +11,13 @@ void ClockReaderWindow::read(const ClockSource& source, int lineCount) {
     {
         std::optional<BusyCursor> hourglass;
         const Progress bar = Progress1->reporter();
-        int taken = 1;
         unreadable = readClock(database, source, client.today(), Progress1->maximum(), [&](int done, int total) {
             if (!hourglass)
                 hourglass.emplace();
-            bar(taken = done, total);
+            bar(done, total);
         });
-        // Skipped lines leave the bar short of its end, where the last report may not have been shown.
-        Progress1->setValue(taken);
+        // The bar counts the lines taken, and lines left out would leave it short of its end.
+        Progress1->setValue(Progress1->maximum());
     }
     notify(unreadable == 0
                ? "数据读取完毕"

@@ -51,7 +51,7 @@ private slots:
             readThrough(reader, 1); // the line of two bytes; not the other clock's, nor the punch read twice
             QCOMPARE(tableText(f.hr, "kqrecord"), stored);
             const auto* bar = reader.control<QProgressBar>("Progress1");
-            QCOMPARE((QList{bar->minimum(), bar->value(), bar->maximum()}), (QList{1, 4, 6}));
+            QCOMPARE((QList{bar->minimum(), bar->value(), bar->maximum()}), (QList{1, 6, 6})); // done: full
         }
         QCOMPARE(readFile(f.backup()), readFile(f.clockFile()));
 

@@ -161,7 +161,10 @@ private slots:
         for (size_t canteen = 0; canteen < 3; ++canteen)
             f.writeClock(canteen, lines);
         // Not the lines of clock 0, but the one of 30 February, the short one and the one of no minute.
+        // Whatever a read leaves out, its bar ends full.
+        const auto* bar = reader.control<QProgressBar>("Progress1");
         readClock(reader, "Command2", 3);
+        QCOMPARE((QList{bar->minimum(), bar->value(), bar->maximum()}), (QList{1, 5, 5}));
         readClock(reader, "Command3", 3);
         QCOMPARE(tableText(f.hr, "ftkq"), QStringList());
         QCOMPARE(readFile(f.settings.canteenClocks[2].backup + "2004-1-3timer.dat"), lines);
