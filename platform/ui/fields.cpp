@@ -35,7 +35,7 @@ SaveRule wholeNumberFrom(int low, int high) {
 
 SaveRule whenFilled(SaveRule rule) {
     return [rule = std::move(rule)](const QString& content) {
-        return content.isEmpty() ? std::optional<Value>() : rule(content);
+        return trimBlanks(content).isEmpty() ? std::optional<Value>() : rule(content);
     };
 }
 

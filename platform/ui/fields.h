@@ -16,7 +16,8 @@ std::optional<Value> ifFilled(const QString& content);
 std::optional<Value> never(const QString& content);
 // A whole number from low to high; an empty box gives 0.
 SaveRule wholeNumberFrom(int low, int high);
-// An empty box leaves its column as it is; any other text is read by the rule.
+// An empty box, or one of blanks alone as the rule of numbers reads it, leaves its column as it is; any other text
+// is read by the rule.
 SaveRule whenFilled(SaveRule rule);
 // The two halves of a time of day.
 inline const SaveRule hourOfDay = wholeNumberFrom(0, 23);

@@ -100,6 +100,13 @@ private slots:
         window.clickCell("DataGrid1", 0);
         QCOMPARE(tableText(f.hr, "fttime", "fttid stimeh stimem etimeh etimem"),
                  (QStringList{"1|11|0|13|30", "2|18|0|19|0"}));
+        // Blanks alone are an empty box, which leaves no time, and no 0 either.
+        window.clickCell("DataGrid1", 1);
+        window.type("Text6", "  ");
+        window.click("Cmdaction4");
+        expectSaveQuestion(Yes);
+        window.click("Cmdaction3");
+        QCOMPARE(tableText(f.hr, "fttime", "etimem"), (QStringList{"30", "∅"}));
     }
 
     // By a click on a stored row, or by No to the closing question of 返回 or of the frame.
