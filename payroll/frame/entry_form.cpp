@@ -93,6 +93,7 @@ std::function<void(const Row&)> EntryForm::emptying(std::vector<Box*> boxes) {
 }
 
 void EntryForm::copiesFollow(Box* number, const std::vector<Box*>& copies) {
+    copies_ = copies;
     for (Box* copy : copies)
         if (auto* typed = qobject_cast<QLineEdit*>(copy->widget()))
             typed->setReadOnly(true);
@@ -107,8 +108,10 @@ void EntryForm::empty(const std::vector<Box*>& boxes) {
     emptied_.unite({boxes.begin(), boxes.end()});
 }
 
-Box* EntryForm::emptiedOver(const DataControl& rows) const {
+Box* EntryForm::emptiedOver(const DataControl& rows, bool numberIsNew) const {
     for (const Field& field : fields_) {
+        if (numberIsNew && std::ranges::find(copies_, field.box) != copies_.end())
+            continue;
         const Value stored = rows[field.column];
         if (emptied_.contains(field.box) && field.box->isEmpty() && !stored.key().isEmpty() && stored != Value(0))
             return field.box;

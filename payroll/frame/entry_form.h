@@ -54,8 +54,9 @@ public:
     // The lookup has filled the copies, or the row on show has: they belong to the number in its box.
     void copiesMatched() { copiesMatch_ = true; }
     bool copiesMatch() const { return copiesMatch_; }
-    // A box that one of these three has emptied, although the current row has something in its column.
-    Box* emptiedOver(const DataControl& rows) const;
+    // A box that one of these three has emptied, although the current row has something in its column. The copies
+    // of a number new to the row are what its lookup found, or nothing for a number that nobody has.
+    Box* emptiedOver(const DataControl& rows, bool numberIsNew = false) const;
     // Whether the boxes stand as the last clear left them.
     bool isAsCleared() const { return cleared_ == texts(); }
     Box* boxOf(const QString& column) const;
@@ -71,6 +72,7 @@ private:
     Fields fields_;
     QStringList cleared_;
     QSet<const Box*> emptied_; // and not changed since
+    std::vector<Box*> copies_;
     bool copiesMatch_ = true;
 };
 

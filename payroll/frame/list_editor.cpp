@@ -61,10 +61,13 @@ void ListEditor::edit() {
     for (const QString& column : identifying)
         if (Box* box = entries.boxOf(column); box->text().trimmed().isEmpty())
             throw NoRowToWrite(refusalOf(box, "不能为空，记录没有修改。请先在列表中点选要修改的记录。"));
-    if (employees)
-        refuseNumberNotLookedUp(record.at(entries.columnOf(employees->number)).key() !=
-                                rows[entries.columnOf(employees->number)].key());
-    if (Box* box = entries.emptiedOver(rows))
+    bool numberIsNew = false;
+    if (employees) {
+        const QString column = entries.columnOf(employees->number);
+        numberIsNew = record.at(column).key() != rows[column].key();
+        refuseNumberNotLookedUp(numberIsNew);
+    }
+    if (Box* box = entries.emptiedOver(rows, numberIsNew))
         throw NoRowToWrite(refusalOf(box, "已被清空，记录没有修改。请填写这一栏，或在列表中重新点选这条记录。"));
     refuseMovingOntoAnother(record);
     rows.saveAll({record}, [this] { saveAlongside(); });

@@ -423,6 +423,24 @@ private slots:
         QCOMPARE(tableText(f.payroll, "vubank", "dept"), QStringList({"∅", "财务部"}));
     }
 
+    // The tabs that take a number that nobody has take it from 修改 too: the copies beside it, which no typing
+    // could fill, are stored as the lookup left them, empty.
+    void aChangeGivesARowANumberThatNobodyHas() {
+        SmallFirm f;
+        const struct {
+            int tab;
+            QString table, number;
+        } cases[]{{9, "vubank", "Text27"}, {10, "vutaiwan", "Text30"}};
+        for (const auto& [tab, table, number] : cases) {
+            insertRows(f.payroll, table, "num name", {{"0002", "李四"}, {"0003", "王五"}});
+            const OpenWindow window = openTab(f, tab);
+            window.clickCell(QString("DataGrid%1").arg(tab), 1);
+            window.type(number, "9999");
+            window.click("ed");
+            QCOMPARE(tableText(f.payroll, table, "num name"), QStringList({"0002|李四", "9999|"}));
+        }
+    }
+
     void aDepartmentTypedAsItsCodeIsStoredWithItsName() {
         SmallFirm f;
         const OpenWindow window = openTab(f, 8);
