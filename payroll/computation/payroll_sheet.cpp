@@ -10,6 +10,14 @@
 #include <set>
 
 namespace firm::payroll {
+
+// A figure of the sheet that its boxes add up to as they are typed.
+struct SheetTotal {
+    const char* column;
+    double (*of)(const PayrollRow&);
+    std::set<Counts> madeFrom;
+};
+
 namespace {
 
 // The list ends with the standard pay; the other amounts show only in the boxes.
@@ -19,6 +27,27 @@ GridColumns listedColumns() {
         if (column.line <= 2)
             columns.push_back({column.name, column.caption});
     return columns;
+}
+
+const SheetTotal& grossPay() {
+    static const SheetTotal total{"bhtot", grossPayOf, {Counts::IntoGross, Counts::OffGross}};
+    return total;
+}
+
+const SheetTotal& deductions() {
+    static const SheetTotal total{"bhsutot", deductionsOf, {Counts::IntoDeductions}};
+    return total;
+}
+
+const SheetTotal& netPay() {
+    static const SheetTotal total{"total", netPayOf, {Counts::IntoNet, Counts::OffNet}};
+    return total;
+}
+
+bool holdsAllParts(const PayrollRow& row, const SheetTotal& total) {
+    return std::ranges::all_of(amountColumns, [&](const AmountColumn& part) {
+        return !total.madeFrom.contains(part.counts) || (row.*part.member).has_value();
+    });
 }
 
 } // namespace
@@ -89,32 +118,37 @@ PayrollRow Form2::amountsOnShow() const {
 
 // Nothing while one of the boxes that the total is made from holds no amount, or while the total is too large to
 // store.
-std::optional<double> Form2::totalOnShow(double (*totalOf)(const PayrollRow&),
-                                         const std::set<Counts>& madeFrom) const {
+std::optional<double> Form2::totalOnShow(const SheetTotal& total) const {
     const PayrollRow row = amountsOnShow();
-    const bool complete = std::ranges::all_of(amountColumns, [&](const AmountColumn& part) {
-        return !madeFrom.contains(part.counts) || (row.*part.member).has_value();
-    });
-    return complete ? storableTotal(totalOf(row)) : std::nullopt;
+    return holdsAllParts(row, total) ? storableTotal(total.of(row)) : std::nullopt;
 }
 
-void Form2::showTotal(const QString& column, std::optional<double> total) {
-    amountBoxes_.at(column)->setText(total ? plainText(*total) : QString());
+void Form2::showTotal(const SheetTotal& total, bool partsShown) {
+    const std::optional<double> shown = partsShown ? totalOnShow(total) : std::nullopt;
+    amountBoxes_.at(total.column)->setText(shown ? plainText(*shown) : QString());
 }
 
 void Form2::teadd() {
-    showTotal("bhtot", totalOnShow(grossPayOf, {Counts::IntoGross, Counts::OffGross}));
+    showTotal(grossPay());
 }
 
 void Form2::tesub() {
-    showTotal("bhsutot", totalOnShow(deductionsOf, {Counts::IntoDeductions}));
+    showTotal(deductions());
 }
 
 void Form2::tota() {
     // While the gross pay or the deductions show nothing, nor does the net.
-    const bool partsShown = totalOnShow(grossPayOf, {Counts::IntoGross, Counts::OffGross}) &&
-                            totalOnShow(deductionsOf, {Counts::IntoDeductions});
-    showTotal("total", partsShown ? totalOnShow(netPayOf, {Counts::IntoNet, Counts::OffNet}) : std::nullopt);
+    showTotal(netPay(), totalOnShow(grossPay()) && totalOnShow(deductions()));
+}
+
+// A total that shows nothing because its parts add up to more than a number holds would be stored as the 0 of an
+// empty box.
+void Form2::refuseTotalsTooLarge() const {
+    const PayrollRow row = amountsOnShow();
+    for (const SheetTotal* total : {&grossPay(), &deductions(), &netPay()})
+        if (TextBox* box = amountBoxes_.at(total->column);
+            box->text().trimmed().isEmpty() && holdsAllParts(row, *total) && !storableTotal(total->of(row)))
+            throw refusalOf(box, "数值太大，记录没有保存。请检查组成它的各项。");
 }
 
 void Form2::listAll() {
@@ -135,7 +169,9 @@ void Form2::listPastTheEnd(const Select& rows) {
 void Form2::save() {
     if (!Adodc2.hasRow())
         throw Refusal(noCurrentRow);
-    Adodc2.save(fields_.read(*Adodc2.columns()));
+    const Record record = fields_.read(*Adodc2.columns());
+    refuseTotalsTooLarge();
+    Adodc2.save(record);
 }
 
 void Form2::remove() {

@@ -8,6 +8,8 @@
 
 namespace firm::payroll {
 
+struct SheetTotal;
+
 // 薪资计算: the working payroll, one row at a time. Its keys also start the run, the reload and the prints.
 class Form2 : public PayrollWindow {
 public:
@@ -24,12 +26,12 @@ private:
     QLayout* boxLines();
     void addTotals(Counts counts, TextBox* box);
     PayrollRow amountsOnShow() const;
-    std::optional<double> totalOnShow(double (*totalOf)(const PayrollRow&),
-                                      const std::set<Counts>& madeFrom) const;
-    void showTotal(const QString& column, std::optional<double> total);
+    std::optional<double> totalOnShow(const SheetTotal& total) const;
+    void showTotal(const SheetTotal& total, bool partsShown = true);
     void teadd();
     void tesub();
     void tota();
+    void refuseTotalsTooLarge() const;
 
     void listAll();
     void listAllFromTheLast();

@@ -316,6 +316,17 @@ private slots:
         sheet.type("Text21", "1e308");
         sheet.type("Text22", "1e308");
         QCOMPARE(sheet.texts(totals), "||");
+        // Nor does a save take such a total for the 0 of an empty box: it names the total, and stores nothing.
+        const QStringList stored = tableText(f.payroll, "vupayroll");
+        expectNotice("应发工资：数值太大，记录没有保存。请检查组成它的各项。");
+        sheet.click("add");
+        for (const char* part : {"Text6", "Text14", "Text15", "Text21", "Text22"})
+            sheet.type(part, "0");
+        sheet.type("Text29", "1e308");
+        QCOMPARE(sheet.text("Text30"), "");
+        expectNotice("实发工资：数值太大，记录没有保存。请检查组成它的各项。");
+        sheet.click("add");
+        QCOMPARE(tableText(f.payroll, "vupayroll"), stored);
         sheet.clickCell("DataGrid1", 2);
         QCOMPARE(sheet.texts(totals), "1234|11.7|1222"); // as stored, though the boxes add up to 1234.5
 
