@@ -38,7 +38,7 @@ public:
     virtual Trouble troubleOf(const QString& errorCode) const = 0;
     // The file that holds the catalog; empty where a server keeps it.
     virtual QString fileOf(const QString& /*catalog*/) const { return {}; }
-    // Those that a session writes beside it, such as a write-ahead log.
+    // Those that a connection writes beside it, such as a write-ahead log.
     virtual QStringList logFilesOf(const QString& /*catalog*/) const { return {}; }
 
     // Name and declared type of each column of the table that is bound to it.
