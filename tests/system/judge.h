@@ -400,8 +400,9 @@ private:
             ++countAfter[keyText(key.table, row)];
         for (const Row* row : rows) {
             const QString text = keyText(key.table, *row);
-            require(text.isEmpty() || countAfter[text] <= std::max(1, countBefore[text]), name,
-                    QString("two rows of %1 have the key %2").arg(key.table, briefly(text)));
+            require(text.isEmpty() ||
+                        countAfter[text] <= std::max({1, countBefore[text], rowsOfTheRun(key, *row)}),
+                    name, QString("two rows of %1 have the key %2").arg(key.table, briefly(text)));
             const auto was = before.find(row->values().back().id());
             const auto newIn = [&](const QString& column) {
                 return was == before.end() || was->second[column].text() != (*row)[column].text();
@@ -445,6 +446,23 @@ private:
                 kept.insert(taken);
             }
         }
+    }
+
+    // The payroll run gives an employee's month a row for each of its attendance summaries and one for an
+    // expatriate row of the same number, as its rules say; the sheet's own editing keeps the month to one row.
+    int rowsOfTheRun(const RowKey& key, const Row& row) const {
+        if (key.table != "vupayroll")
+            return 0;
+        const QString number = row["num"].text().trimmed();
+        int sources = 0;
+        const auto count = [&](Database& database, const QString& table, const QString& column) {
+            database.forEach(Select(table).columns({column}), [&](const Row& source) {
+                sources += source[column].text().trimmed() == number ? 1 : 0;
+            });
+        };
+        count(hr_, "kqcount", "zgid");
+        count(database_, "vutaiwan", "num");
+        return sources;
     }
 
     static bool isIn(Database& database, const QString& table, const QString& column, const Value& value) {
