@@ -71,7 +71,7 @@ fmzg::fmzg(Client& hrClient)
                         return quoted(holder["zgid"].text()) + "已是" + quoted(holder["zgname"].text()) +
                                "的工号，记录没有保存。";
                     }});
-    // Someone who leaves leaves by 离职管理, which keeps the history under the number and removes the card.
+    // Someone who leaves leaves by 离职管理, which keeps the history under the number and removes the cards.
     keepKeysNamedBy(rowsNamingEmployees);
 
     // In the order of the Enter chain. An empty box leaves its column as it is.

@@ -25,8 +25,8 @@ std::optional<qint64> resign(Database& database, qint64 employeeKey, const QStri
         if (!employee || database.remove(leaver) == 0)
             return;
         added = database.insert("tzglz", departure(*employee, database.columnsOf("tzglz"), leavingDate));
-        if (const auto card = database.firstRow(Select("kh").columns({rowId}).whereEquals("zgid", number)))
-            database.remove(Select("kh").whereEquals(rowId, (*card)[0]));
+        // Every card goes with its holder: a card left behind would file its punches under someone who left.
+        database.remove(Select("kh").whereEquals("zgid", number));
     });
     return added;
 }

@@ -31,7 +31,7 @@ class ResignationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void movesTheEmployeeAndTakesOneCard() {
+    void movesTheEmployeeAndTakesTheirCards() {
         Leavers f;
         const OpenWindow window = f.open<Formlz>();
         window.type("Textzgid", "0001\n");
@@ -52,12 +52,12 @@ private slots:
                             "320583198001020011|s1|01|2";
         QCOMPARE(f.stored("tzglz"), row);
         QCOMPARE(window.rows("DataGrid1"), QStringList{row});
-        QCOMPARE(f.state(), "0002 0003 / c0 c2 / 0001");
+        QCOMPARE(f.state(), "0002 0003 / c0 / 0001");
 
         window.type("Textzgid", "0003\n");
         resign(window);
         QCOMPARE(f.stored("tzglz", "jobcid borth"), "3|1980-1-2 |∅");
-        QCOMPARE(f.state(), "0002 / c0 c2 / 0001 0003");
+        QCOMPARE(f.state(), "0002 / c0 / 0001 0003");
     }
 
     void actsOnlyOnTheEmployeeWhoWasLookedUp() {
