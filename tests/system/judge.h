@@ -221,8 +221,16 @@ public:
         const std::map<QString, QString> sheet = sheetOnShow();
         const int movesBefore = ++movesWatched_;
         move();
-        // A move that worked a modal window is judged move by move inside it; its boxes are not this window's.
-        judgeStores(name, tables, movesWatched_ == movesBefore ? typed : decltype(typed)());
+        // A move that worked a modal window is judged move by move inside it; its boxes are not this window's. A
+        // box that shows another text after the move shows another row, as after a run such as 月汇总 that lists
+        // what it added: what was stored did not come from it.
+        std::vector<std::pair<const NumberBox*, QString>> stillTyped;
+        if (movesWatched_ == movesBefore)
+            std::ranges::copy_if(typed, std::back_inserter(stillTyped),
+                                 [shown = numbersOnShow(name)](const auto& box) {
+                                     return std::ranges::find(shown, box) != shown.end();
+                                 });
+        judgeStores(name, tables, stillTyped);
         judgeSheetTotals(sheet);
         for (const auto& [added, before] : adding)
             require(stored(*added).mid(0, before.size()) == before, name,
